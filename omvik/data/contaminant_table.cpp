@@ -31,9 +31,9 @@ bool ReadContaminant(FieldReader& in, ContaminantRecord& c)
     return true;
 }
 
-void ShowCantOpen(ProgramState& state, Ui& ui)
+void ShowCantOpen(Ui& ui)
 {
-    ui.messageBox("Can't Open File \\OMVIK\\CONT.TXT" + state.LineBreak +
+    ui.messageBox("Can't Open File \\OMVIK\\CONT.TXT\n"
                       "Please Reload from Distribution Disk",
                   "Omvik-Tools Error", Icon::Critical, Buttons::Ok);
 }
@@ -45,7 +45,7 @@ bool LoadContaminants(ProgramState& state, Ui& ui, ListControl& masterList)
     state.ContaminantsComplete = false;
     std::string text;
     if (!ReadWholeFile(state.ProgramFolder + "CONT.TXT", text)) {
-        ShowCantOpen(state, ui);
+        ShowCantOpen(ui);
         return false;
     }
     state.Contaminants.clear();
@@ -55,18 +55,18 @@ bool LoadContaminants(ProgramState& state, Ui& ui, ListControl& masterList)
     while (!in.atEnd()) {
         const int line = in.line();
         if (state.ContaminantCount() >= kMaxContaminants) {
-            ShowCantOpen(state, ui);
+            ShowCantOpen(ui);
             return false;
         }
         ContaminantRecord c;
         if (!ReadContaminant(in, c)) {
-            ShowCantOpen(state, ui);
+            ShowCantOpen(ui);
             return false;
         }
         if (c.DensityRatio == 0) {
             ui.messageBox("File \\OMVIK\\CONT.TXT, line " + std::to_string(line) +
-                              ": contaminant \"" + c.Name + "\" has the density ratio 0." +
-                              state.LineBreak + "Reading stops at this record.",
+                              ": contaminant \"" + c.Name + "\" has the density ratio 0.\n"
+                              "Reading stops at this record.",
                           "Omvik-Tools Error", Icon::Critical, Buttons::Ok);
             return false;
         }

@@ -22,8 +22,8 @@ void LoadDefaults(ProgramState& state, Ui& ui)
     const std::string path = state.ProgramFolder + "DEFAULT.TXT";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        ui.messageBox("File \\OMVIK\\DEFAULT.TXT is corrupted" + state.LineBreak +
-                          "Please Replace Using the Options|Defaults Menu Item",
+        ui.messageBox("File \\OMVIK\\DEFAULT.TXT is corrupted\n"
+                      "Please Replace Using the Options|Defaults Menu Item",
                       kLoadErrorTitle, Icon::Critical, Buttons::Ok);
         return;
     }
@@ -79,15 +79,15 @@ std::string DefaultsRecordText(const DefaultsRecord& d)
 bool SaveDefaultsAndContaminants(ProgramState& state, Ui& ui)
 {
     if (!WriteFileAtomically(state.ProgramFolder + "DEFAULT.TXT", DefaultsRecordText(state.Defaults))) {
-        ui.messageBox("Can't Open File DEFAULT.TXT" + state.LineBreak + "Defaults Will Not Be Saved",
+        ui.messageBox("Can't Open File DEFAULT.TXT\nDefaults Will Not Be Saved",
                       kSaveErrorTitle, Icon::Exclamation, Buttons::Ok);
         return false;
     }
     // Rewriting CONT.TXT from a table that was not read to its end would
     // drop the records that were never read.
     if (!state.ContaminantsComplete) {
-        ui.messageBox("CONT.TXT was not read completely" + state.LineBreak +
-                          "Contaminant Default Units Will Not Be Saved",
+        ui.messageBox("CONT.TXT was not read completely\n"
+                      "Contaminant Default Units Will Not Be Saved",
                       kSaveErrorTitle, Icon::Exclamation, Buttons::Ok);
         return false;
     }
@@ -95,7 +95,7 @@ bool SaveDefaultsAndContaminants(ProgramState& state, Ui& ui)
     for (const ContaminantRecord& c : state.Contaminants)
         text += ContaminantRecordText(c);
     if (!WriteFileAtomically(state.ProgramFolder + "CONT.TXT", text)) {
-        ui.messageBox("Can't Open File CONT.TXT" + state.LineBreak + "Defaults Will Not Be Saved",
+        ui.messageBox("Can't Open File CONT.TXT\nDefaults Will Not Be Saved",
                       kSaveErrorTitle, Icon::Exclamation, Buttons::Ok);
         return false;
     }

@@ -23,8 +23,8 @@ bool StartupInit(ProgramState& state, Ui& ui, const std::string& programFolder)
     if (r.ok)
         return true;
     std::string where = r.opened ? "Line " + std::to_string(r.line) + ": " + r.reason : r.reason;
-    ui.messageBox("Can't Read File " + programFolder + "UNIT.TXT" + state.LineBreak + where +
-                      state.LineBreak + "Omvik Tools cannot run without its unit table.",
+    ui.messageBox("Can't Read File " + programFolder + "UNIT.TXT\n" + where +
+                      "\nOmvik Tools cannot run without its unit table.",
                   "Omvik-Tools Error", Icon::Critical, Buttons::Ok);
     return false;
 }

@@ -26,7 +26,7 @@ TEST_F(DefaultsFile, MissingFileSaysSoAndContaminantsStillLoad)
     LoadDataFiles(state, ui, master);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "File \\OMVIK\\DEFAULT.TXT is corrupted\r\nPlease Replace Using the Options|Defaults Menu Item");
+              "File \\OMVIK\\DEFAULT.TXT is corrupted\nPlease Replace Using the Options|Defaults Menu Item");
     EXPECT_EQ(ui.messages[0].title, "Omvik-Tools Error");
     EXPECT_EQ(ui.messages[0].icon, Icon::Critical);
     EXPECT_EQ(state.Defaults, DefaultsRecord{});
@@ -91,7 +91,7 @@ TEST_F(DefaultsFile, PartlyReadContaminantsAreNeverWrittenBack)
     folder.write("CONT.TXT", whole.substr(0, whole.find("\r\n") + 2) + "\"BROKEN\",1,\"PPM\"\r\n");
     LoadDataFiles(state, ui, master);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Can't Open File \\OMVIK\\CONT.TXT\r\nPlease Reload from Distribution Disk");
+    EXPECT_EQ(ui.messages[0].text, "Can't Open File \\OMVIK\\CONT.TXT\nPlease Reload from Distribution Disk");
     EXPECT_EQ(state.ContaminantCount(), 1);  // the records before the failure stay
 
     folder.write("CONT.TXT", whole);
@@ -108,7 +108,7 @@ TEST_F(DefaultsFile, ZeroDensityRatioIsRefusedNamingTheRecord)
     LoadDataFiles(state, ui, master);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "File \\OMVIK\\CONT.TXT, line 2: contaminant \"B\" has the density ratio 0.\r\n"
+              "File \\OMVIK\\CONT.TXT, line 2: contaminant \"B\" has the density ratio 0.\n"
               "Reading stops at this record.");
     EXPECT_EQ(state.ContaminantCount(), 1);
     EXPECT_FALSE(state.ContaminantsComplete);
@@ -132,7 +132,7 @@ TEST_F(DefaultsFile, FailedSaveShowsTheMessageAndLeavesFilesWhole)
     std::filesystem::create_directory(folder.path("DEFAULT.TXT"));
     EXPECT_FALSE(SaveDefaultsAndContaminants(state, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Can't Open File DEFAULT.TXT\r\nDefaults Will Not Be Saved");
+    EXPECT_EQ(ui.messages[0].text, "Can't Open File DEFAULT.TXT\nDefaults Will Not Be Saved");
     EXPECT_EQ(ui.messages[0].title, "Omvik-Tools File Error");
     EXPECT_EQ(ui.messages[0].icon, Icon::Exclamation);
     EXPECT_EQ(folder.read("CONT.TXT"), before);

@@ -40,7 +40,7 @@ TEST(StartupInit, UnreadableUnitTableIsReportedWithItsLine)
     EXPECT_FALSE(StartupInit(state, ui, folder.folder()));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Can't Read File " + folder.folder() +
-                                       "UNIT.TXT\r\nthe file cannot be opened\r\n"
+                                       "UNIT.TXT\nthe file cannot be opened\n"
                                        "Omvik Tools cannot run without its unit table.");
     EXPECT_EQ(ui.messages[0].icon, Icon::Critical);
 

@@ -1,0 +1,60 @@
+#include "report/report_file.h"
+
+#include <filesystem>
+
+#include "data/atomic_file.h"
+#include "data/program_state.h"
+#include "data/text_util.h"
+
+namespace omvik {
+
+std::string AutoReportFileName(const DateTime& when)
+{
+    static const char* const kMonths[] = {"JA", "FE", "MR", "AP", "MY", "JN",
+                                          "JL", "AU", "SE", "OC", "NO", "DE"};
+    const int month = when.month >= 1 && when.month <= 12 ? when.month : 1;
+    char day[3] = {static_cast<char>('0' + when.day / 10 % 10), static_cast<char>('0' + when.day % 10), 0};
+    // floor(10000 x (h + m/60 + s/3600) / 24), in whole seconds so that
+    // exact boundaries are not lost to floating point.
+    const long seconds = when.hour * 3600L + when.minute * 60L + when.second;
+    const long code = seconds * 10000L / 86400L;
+    return std::string(kMonths[month - 1]) + day + std::to_string(code) + ".REP";
+}
+
+bool WriteReportFile(const std::string& path, const std::string& text, const std::string& lineBreak)
+{
+    return WriteFileAtomically(path, text + lineBreak);
+}
+
+bool SaveReport(ProgramState& state, Ui& ui, SaveDialog& dialog, const std::string& mode,
+                const std::string& text)
+{
+    const std::string& lb = state.LineBreak;
+    if (!EqualsNoCase(mode, "SaveAs") && !state.LastSavedReportName.empty()) {
+        const std::string path = state.ProgramFolder + state.LastSavedReportName;
+        const Answer a = ui.messageBox("Report Saved as " + lb + "  " + path + lb + lb +
+                                           "Replace Saved Report" + lb + "with Current Text ?",
+                                       "Omvik Report", Icon::Exclamation, Buttons::OkCancel);
+        if (a != Answer::Ok)
+            return false;
+        if (!WriteReportFile(path, text, lb)) {
+            ui.messageBox("Can't Write Report File" + lb + "  " + path + lb +
+                              "The report has not been saved.",
+                          "Omvik Tools Error", Icon::Exclamation, Buttons::Ok);
+            return false;
+        }
+        state.ReportDirty = false;
+        return true;
+    }
+
+    const std::string proposed = state.ProgramFolder + AutoReportFileName(ui.now());
+    state.LastSavedReportName.clear();
+    const std::optional<std::string> chosen = dialog.askSaveFileName(proposed, state.ProgramFolder);
+    if (!chosen || chosen->empty() || !WriteReportFile(*chosen, text, lb))
+        return false;
+    state.LastSavedReportName = std::filesystem::path(*chosen).filename().string();
+    state.ReportDirty = false;
+    return true;
+}
+
+}  // namespace omvik
