@@ -1,0 +1,32 @@
+// The Convert-Calc calculation: one value from one unit to another of the
+// same unit type, through the contaminant's conversion matrix.
+#pragma once
+
+#include <string>
+
+namespace omvik {
+
+class ListControl;
+struct CalcContext;
+struct ProgramState;
+
+// The convert window as the calculation reads and writes it.
+class ConvertView {
+public:
+    virtual ~ConvertView() = default;
+    virtual std::string valueText() const = 0;
+    virtual const ListControl& fromList() const = 0;
+    virtual const ListControl& toList() const = 0;
+    virtual bool reportTicked() const = 0;
+    virtual std::string resultText() const = 0;
+    virtual void setResultText(const std::string& text) = 0;
+};
+
+// True for particle counts converted to or from mass when the contaminant
+// is exactly "PARTICULATES": the result rests on an assumed particle mass.
+bool ApproximateFlag(const ProgramState& state, const std::string& fromName, const std::string& toName);
+
+// Returns true when a result was shown.
+bool ConvertUnits(CalcContext& ctx, ConvertView& view);
+
+}  // namespace omvik

@@ -1,0 +1,164 @@
+#include "calc/transient.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/calc_context.h"
+#include "data/conversion_matrix.h"
+#include "data/number_text.h"
+#include "data/program_state.h"
+#include "data/text_util.h"
+#include "data/ui.h"
+#include "data/unit_table.h"
+#include "report/report_text.h"
+
+namespace omvik {
+
+namespace {
+
+struct DurationUnit {
+    const char* name;
+    double seconds;
+    double fromSeconds;
+};
+constexpr DurationUnit kDurationUnits[] = {
+    {"MINUTE", 60, 0.016666666666666666},
+    {"HOUR", 3600, 0.0002777777777777778},
+    {"DAY", 86400, 0.000011574074074074073},
+};
+
+const DurationUnit* FindDurationUnit(const std::string& name)
+{
+    for (const DurationUnit& u : kDurationUnits)
+        if (EqualsNoCase(u.name, name))
+            return &u;
+    return nullptr;
+}
+
+constexpr double kMaxDurationHours = 2e9;
+
+// Keeps the wait cursor up for the table loop, whatever way it is left.
+class Hourglass {
+public:
+    explicit Hourglass(Ui& ui) : ui_(ui) { ui_.setHourglass(true); }
+    ~Hourglass() { ui_.setHourglass(false); }
+
+private:
+    Ui& ui_;
+};
+
+}  // namespace
+
+double SecondsPerDurationUnit(const std::string& unit)
+{
+    const DurationUnit* u = FindDurationUnit(unit);
+    return u ? u->seconds : 0;
+}
+
+bool CalcTransient(CalcContext& ctx, TransientView& view, TransientGraph* graph)
+{
+    ProgramState& s = ctx.state;
+    const CalcInputs& in = s.Inputs;
+    const std::string& lb = s.LineBreak;
+    view.setTableText("");
+
+    if (in.VentRate == 0)
+        return ctx.impossible("PLEASE ENTER NON-ZERO VALUE FOR VENTILATION.");
+    if (in.Volume <= 0)
+        return ctx.impossible("ENTER NON-ZERO VALUES FOR SPACE VOLUME.");
+    if (in.Duration <= 0)
+        return ctx.impossible("PLEASE ENTER NON-ZERO VALUE FOR SIMULATION DURATION.");
+    const DurationUnit* durationUnit = FindDurationUnit(in.DurationUnit);
+    if (durationUnit && in.Duration * durationUnit->seconds / 3600 > kMaxDurationHours)
+        return ctx.impossible("THE DURATION OF THE SIMULATION IS TOO LONG.  MAXIMUM IS 2,000,000,000 HOURS.");
+    if (in.GenRate == 0 && in.InitialConc == 0 && in.OutdoorConc == 0)
+        return ctx.impossible("INDOOR CONCENTRATION STAYS ZERO DUE TO INPUTS CHOSEN. PLEASE CHECK INPUTS.");
+
+    if (in.VentRate < 0)
+        return ctx.refuse("Negative Ventilation Rate Not Possible");
+    if (in.VentRate > 0 && in.VentUnit.empty())
+        return ctx.refuse("Please select units for Ventilation Rate");
+    const double qm = ConvertValue(s, in.VentUnit, "CU METER / SEC", in.VentRate) * kAirDensity;
+    if (qm == 0)
+        return ctx.refuse(UnconvertibleMessage("Ventilation Rate", in.VentUnit));
+    if (in.GenRate < 0)
+        return ctx.refuse("Negative Generation Rate Not Possible");
+    if (in.GenRate > 0 && in.GenUnit.empty())
+        return ctx.refuse("Please select units for Generation Rate");
+    const double g = ConvertValue(s, in.GenUnit, "KG/SEC", in.GenRate);
+    if (in.OutdoorConc < 0)
+        return ctx.refuse("Negative Outdoor Concentration Not Possible");
+    if (in.OutdoorConc > 0 && in.OutdoorUnit.empty())
+        return ctx.refuse("Please select units for Outdoor Concentration ");
+    const double co = ConvertValue(s, in.OutdoorUnit, "KG/KG", in.OutdoorConc);
+    if (in.InitialConc < 0)
+        return ctx.refuse("Negative Initial Indoor Concentration Not Possible");
+    if (in.InitialUnit.empty())
+        return ctx.refuse("Please select units for Initial Indoor Concentration");
+    const double c0 = ConvertValue(s, in.InitialUnit, "KG/KG", in.InitialConc);
+    const double f = ConvertValue(s, "KG/KG", in.InitialUnit, 1);
+    if (in.VolumeUnit.empty())
+        return ctx.refuse("Please select units for Volume");
+    const double m = kAirDensity * ConvertValue(s, in.VolumeUnit, "CU METER", in.Volume);
+    if (m == 0)
+        return ctx.refuse(UnconvertibleMessage("Volume", in.VolumeUnit));
+    if (!durationUnit)
+        return ctx.refuse("Please select units for Duration");
+    const double t = in.Duration * durationUnit->seconds;
+
+    const double a = -(qm * co + g) / m;
+    const double k = qm / m;
+
+    const ContaminantRecord* contaminant = s.currentContaminant();
+    const std::string name = contaminant ? contaminant->Name : std::string();
+    std::string block;
+    if (in.ReportFlag == 1) {
+        block = "                 CONTAMINANT CONCENTRATION" + lb + "CONTAMINANT:  " + name + lb;
+        if (IsParticulates(name))
+            ctx.append("CONSULT MANUAL FOR CAUTIONS ABOUT CALCULATIONS FOR PARTICULATES." + lb + lb + lb);
+        block += "INPUT:" + lb;
+        block += ctx.line("  INITIAL INDOOR CONCENTRATION = ", in.InitialConc, in.InitialUnit);
+        block += ctx.line("  GENERATION RATE =              ", in.GenRate, in.GenUnit);
+        block += ctx.line("  VENTILATION RATE =             ", in.VentRate, in.VentUnit);
+        block += ctx.line("  OUTDOOR CONCENTRATION =  ", in.OutdoorConc, in.OutdoorUnit);
+        block += "RESULT:" + lb;
+    }
+
+    double largest = 0;
+    {
+        Hourglass hourglass(ctx.ui);
+        const std::string heading = in.DurationUnit + std::string(11, ' ') + in.InitialUnit;
+        view.setHeadingText(heading);
+        const int n = s.TransientPoints;
+        const double dt = t / n;
+        const bool graphing = in.GraphFlag == 1 && graph;
+        if (graphing)
+            graph->prepare(in.DurationUnit, in.InitialUnit);
+
+        std::string table;
+        for (int i = 0; i <= n; ++i) {
+            const double c = ((c0 + a / k) * std::exp(-k * i * dt) - a / k) * f;
+            const double time = RoundSig3(i * dt * durationUnit->fromSeconds);
+            std::string timeText = NumberText(time);
+            timeText.resize(std::max<size_t>(10, timeText.size()), ' ');
+            if (graphing) {
+                graph->addPoint(time, c);
+                largest = std::max(largest, c);
+            }
+            table += timeText + "  " + s.TabChar + ctx.sci(c) + lb;
+        }
+        view.setTableText(table);
+
+        if (in.ReportFlag == 1) {
+            block += heading + lb + table + lb + lb + lb + lb;
+            ctx.append(block);
+            ctx.append("#");
+        }
+    }
+
+    if (in.GraphFlag == 1 && graph)
+        graph->scaleAndRedraw(ComputeGraphScale(in.Duration, std::max(in.InitialConc, largest)));
+    return true;
+}
+
+}  // namespace omvik
