@@ -1,8 +1,10 @@
 #include "frame/painter_conventions.h"
 
-#include <QLineF>
+#include "frame/painter_state_guard.h"
+
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace plotwell {
@@ -28,14 +30,27 @@ void drawLineExcludingEnd(QPainter& painter, QPoint from, QPoint to)
         painter.drawLine(from, to);
         return;
     }
-    // Running toward smaller coordinates: slide the line one step along
-    // itself, so Qt's covered range [to + 1, from + 1) becomes exactly the
-    // pixels from `from` down to, but without, `to`. The step is exact for
-    // horizontal, vertical and diagonal lines; for other slopes it keeps both
-    // end pixels exact.
-    const double step = 1.0 / double(std::llabs(major));
-    const QPointF shift(double(-dx) * step, double(-dy) * step);
-    painter.drawLine(QLineF(QPointF(to) + shift, QPointF(from) + shift));
+    if (dx == 0 || dy == 0 || std::llabs(dx) == std::llabs(dy)) {
+        // Horizontal, vertical or diagonal, running toward smaller
+        // coordinates: the same line slid one whole step along itself covers
+        // [to + 1, from + 1), exactly from `from` down to, but without, `to`.
+        const QPoint step(int(-dx / std::llabs(major)), int(-dy / std::llabs(major)));
+        painter.drawLine(to + step, from + step);
+        return;
+    }
+    // Other slopes: Qt truncates the minor coordinate in fixed point, so only
+    // the pixel at the smaller end of its line is exact. Draw forward from
+    // `to` (covering to .. from - 1 along the major axis), clip `to` away, and
+    // set `from` itself.
+    PainterStateGuard guard(painter);
+    static constexpr int far = 1 << 28;
+    const int first = int(std::clamp<qint64>((xMajor ? to.x() : to.y()) + qint64(1), -far, far));
+    const int last = xMajor ? from.x() : from.y();
+    const QRect band = xMajor ? QRect(QPoint(first, -far), QPoint(last, far))
+                              : QRect(QPoint(-far, first), QPoint(far, last));
+    painter.setClipRect(band, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.drawLine(to, from);
+    painter.fillRect(from.x(), from.y(), 1, 1, painter.pen().color());
 }
 
 void drawBoxOutline(QPainter& painter, int left, int top, int right, int bottom)
