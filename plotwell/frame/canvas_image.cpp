@@ -1,0 +1,198 @@
+#include "frame/canvas_image.h"
+
+#include "frame/color_value.h"
+#include "frame/painter_conventions.h"
+#include "frame/painter_state_guard.h"
+#include "frame/polyline_raster.h"
+
+#include <QFontMetricsF>
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace plotwell {
+
+namespace {
+
+int roundHalfEven(qreal value)
+{
+    return int(std::nearbyint(value));
+}
+
+// Dash patterns of the one-pixel styled pens, in pixels (on, off, ...).
+QList<qreal> dashPattern(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash: return {18, 6};
+    case PenStyle::Dot: return {3, 3};
+    case PenStyle::DashDot: return {9, 6, 3, 6};
+    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+}  // namespace
+
+CanvasImage::CanvasImage(QImage& image, const QPalette& palette)
+    : image_(image), palette_(palette), painter_(&image)
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    // With a clip rectangle set, Qt takes its faster path for aliased lines;
+    // the pixels are the same.
+    painter_.setClipRect(image_.rect());
+}
+
+CanvasImage::~CanvasImage() = default;
+
+QSize CanvasImage::size() const
+{
+    return image_.size();
+}
+
+QColor CanvasImage::color(ColorValue value) const
+{
+    return colorFromValue(value, palette_);
+}
+
+bool CanvasImage::drawsHairline() const
+{
+    return state().penWidth <= 1 &&
+           (state().penStyle == PenStyle::Solid || state().penStyle == PenStyle::InsideFrame);
+}
+
+QPen CanvasImage::linePen() const
+{
+    const CanvasState& s = state();
+    if (s.penStyle == PenStyle::Null)
+        return QPen(Qt::NoPen);
+    if (s.penWidth > 1) {
+        // Wide pens draw solid, with round ends and joins, whatever the style.
+        return QPen(color(s.penColor), s.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    }
+    QPen pen = hairlinePen(color(s.penColor));
+    if (const QList<qreal> dashes = dashPattern(s.penStyle); !dashes.isEmpty())
+        pen.setDashPattern(dashes);
+    return pen;
+}
+
+void CanvasImage::clear()
+{
+    painter_.fillRect(image_.rect(), color(state().backColor));
+}
+
+void CanvasImage::drawLine(QPoint from, QPoint to)
+{
+    const QPen pen = linePen();
+    if (pen.style() == Qt::NoPen || from == to)
+        return;
+    painter_.setPen(pen);
+    if (state().penWidth > 1)
+        painter_.drawLine(from, to);
+    else
+        drawLineExcludingEnd(painter_, from, to);
+}
+
+void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    if (left == right || top == bottom)
+        return;
+    const CanvasState& s = state();
+    const QPen pen = linePen();
+    if (s.fillStyle == FillStyle::Solid) {
+        // Without an outline the filled box is one pixel smaller each way,
+        // as the device-context rectangle draws it.
+        const int shrink = pen.style() == Qt::NoPen ? 1 : 0;
+        painter_.fillRect(left, top, right - left - shrink, bottom - top - shrink, color(s.fillColor));
+    }
+    if (pen.style() == Qt::NoPen)
+        return;
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    if (s.penWidth <= 1) {
+        drawBoxOutline(painter_, left, top, right, bottom);
+        return;
+    }
+    // A wide pen is centred on the one-pixel outline; the inside-frame style
+    // moves it inward so that it stays within the box.
+    const int inset = s.penStyle == PenStyle::InsideFrame ? s.penWidth / 2 : 0;
+    painter_.drawRect(QRect(QPoint(left + inset, top + inset), QPoint(right - 1 - inset, bottom - 1 - inset)));
+}
+
+void CanvasImage::drawPolygon(std::span<const QPoint> corners)
+{
+    if (corners.empty())
+        return;
+    const CanvasState& s = state();
+    painter_.setPen(linePen());
+    if (s.fillStyle == FillStyle::Solid)
+        painter_.setBrush(color(s.fillColor));
+    else
+        painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolygon(corners.data(), int(corners.size()), Qt::OddEvenFill);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void CanvasImage::drawPixel(QPoint at)
+{
+    painter_.fillRect(at.x(), at.y(), 1, 1, color(state().penColor));
+}
+
+void CanvasImage::drawPicture(const QImage& picture, int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0 || picture.isNull())
+        return;
+    painter_.drawImage(QRect(x, y, width, height), picture);
+}
+
+void CanvasImage::drawText(const QString& text, int left, int top, int right, int bottom,
+                           unsigned format)
+{
+    if (text.isEmpty() || right <= left || bottom <= top)
+        return;
+    int flags = Qt::AlignTop;
+    flags |= (format & TextFormat::Center) ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (format & TextFormat::WordBreak)
+        flags |= Qt::TextWordWrap;
+    // No mnemonic flag is passed, so Qt draws an ampersand as itself.
+    PainterStateGuard guard(painter_);
+    painter_.setFont(state().font);
+    painter_.setPen(color(state().penColor));
+    painter_.setClipRect(QRect(left, top, right - left, bottom - top), Qt::IntersectClip);
+    painter_.drawText(QRect(left, top, right - left, bottom - top), flags, text);
+}
+
+QSize CanvasImage::textSize(const QString& text) const
+{
+    const QFontMetricsF metrics(state().font, &image_);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qreal width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return QSize(roundHalfEven(width), roundHalfEven(metrics.height() * lines.size()));
+}
+
+void CanvasImage::drawPolyline(std::span<const QPoint> points, PolylineMarkers markers)
+{
+    if (state().penStyle != PenStyle::Null && drawsHairline()) {
+        drawHairlinePolyline(painter_, points, image_.rect(), color(state().penColor), markers);
+        return;
+    }
+    // Styled and wide pens keep the plain path: each segment with the pen,
+    // each marker with a solid one-pixel outline.
+    for (std::size_t i = 1; i < points.size(); ++i)
+        drawLine(points[i - 1], points[i]);
+    if (markers == PolylineMarkers::Off)
+        return;
+    painter_.setPen(hairlinePen(color(state().penColor)));
+    painter_.setBrush(Qt::NoBrush);
+    for (const QPoint& p : points)
+        drawBoxOutline(painter_, p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1);
+}
+
+}  // namespace plotwell

@@ -1,0 +1,123 @@
+#include "frame/polyline_raster.h"
+
+#include "frame/painter_conventions.h"
+#include "frame/painter_state_guard.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace plotwell {
+
+namespace {
+
+// A run of rows top..bottom (inclusive) in column x, not yet clipped to rows.
+struct ColumnRun {
+    int x;
+    qint64 top;
+    qint64 bottom;
+};
+
+// An empty run that no run touches.
+constexpr ColumnRun kNoRun{0, qint64(1) << 62, -(qint64(1) << 62)};
+
+// Collects runs and merges each new run into the open run of its column when
+// they touch or overlap. Consecutive points of a series land in the same few
+// columns, so a few open slots absorb nearly all runs; a run that does not
+// touch its slot's run pushes that one out. Rows are clipped only when the
+// runs are filled: clipping to an interval distributes over a union, so
+// merging first changes nothing.
+class RunCollector {
+public:
+    explicit RunCollector(const QRect& clip) : clip_(clip) {}
+
+    void add(int x, qint64 top, qint64 bottom)
+    {
+        if (x < clip_.left() || x > clip_.right())
+            return;
+        ColumnRun& open = slots_[unsigned(x) % slots_.size()];
+        // Repeated points give empty runs often and at random; they fall
+        // through to a merge that leaves the open run as it is, instead of
+        // taking a branch the processor cannot predict.
+        const bool empty = top > bottom;
+        const bool touches = (open.x == x) & (top <= open.bottom + 1) & (bottom + 1 >= open.top);
+        if (!empty & !touches) {
+            if (open.top <= open.bottom)
+                runs_.push_back(open);
+            open = {x, top, bottom};
+            return;
+        }
+        const qint64 mergedTop = std::min(open.top, top);
+        const qint64 mergedBottom = std::max(open.bottom, bottom);
+        open.top = empty ? open.top : mergedTop;
+        open.bottom = empty ? open.bottom : mergedBottom;
+    }
+
+    // The merged runs, clipped to the clip rectangle's rows.
+    std::vector<QRect> finish()
+    {
+        for (ColumnRun& open : slots_) {
+            if (open.top <= open.bottom)
+                runs_.push_back(open);
+            open = kNoRun;
+        }
+        std::vector<QRect> rects;
+        rects.reserve(runs_.size());
+        for (const ColumnRun& run : runs_) {
+            const qint64 top = std::max<qint64>(run.top, clip_.top());
+            const qint64 bottom = std::min<qint64>(run.bottom, clip_.bottom());
+            if (top <= bottom)
+                rects.emplace_back(run.x, int(top), 1, int(bottom - top + 1));
+        }
+        return rects;
+    }
+
+private:
+    QRect clip_;
+    std::array<ColumnRun, 4> slots_{kNoRun, kNoRun, kNoRun, kNoRun};
+    std::vector<ColumnRun> runs_;
+};
+
+}  // namespace
+
+void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points, const QRect& clip,
+                          const QColor& color, PolylineMarkers markers)
+{
+    if (points.empty() || clip.isEmpty())
+        return;
+    PainterStateGuard guard(painter);
+    painter.setClipRect(clip);
+    painter.setPen(hairlinePen(color));
+    painter.setBrush(Qt::NoBrush);
+
+    RunCollector collector(clip);
+    const bool withMarkers = markers == PolylineMarkers::On;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPoint p = points[i];
+        if (withMarkers) {
+            // The box (x - 1, y - 1, x + 1, y + 1): columns x - 1 and x, rows y - 1 and y.
+            collector.add(p.x() - 1, qint64(p.y()) - 1, p.y());
+            collector.add(p.x(), qint64(p.y()) - 1, p.y());
+        }
+        if (i == 0)
+            continue;
+        const QPoint q = points[i - 1];
+        if (q.x() != p.x()) {
+            drawLineExcludingEnd(painter, q, p);
+            continue;
+        }
+        // Downward q.y .. p.y - 1, upward p.y + 1 .. q.y, nothing for a
+        // repeated point; written without a branch on the direction, which a
+        // noisy series makes unpredictable.
+        const qint64 up = q.y() > p.y();
+        const qint64 low = std::min(q.y(), p.y());
+        const qint64 high = std::max(q.y(), p.y());
+        collector.add(p.x(), low + up, high - 1 + up);
+    }
+    for (const QRect& run : collector.finish())
+        painter.fillRect(run, color);
+}
+
+}  // namespace plotwell

@@ -1,0 +1,211 @@
+// The fast series path must paint exactly what drawing every segment and every
+// marker one by one paints, whatever the shape of the series.
+#include "frame/painter_conventions.h"
+#include "frame/polyline_raster.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <random>
+#include <vector>
+
+namespace plotwell {
+namespace {
+
+constexpr QSize kImageSize(240, 160);
+const QColor kBack(Qt::white);
+const QColor kInk(20, 90, 200);
+
+QImage blankImage()
+{
+    QImage image(kImageSize, QImage::Format_RGB32);
+    image.fill(kBack);
+    return image;
+}
+
+// The plain loop: each marker and each segment with its own QPainter call.
+QImage drawPlain(const std::vector<QPoint>& points, const QRect& clip, PolylineMarkers markers)
+{
+    QImage image = blankImage();
+    QPainter painter(&image);
+    painter.setClipRect(clip);
+    painter.setPen(hairlinePen(kInk));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPoint p = points[i];
+        if (markers == PolylineMarkers::On)
+            drawBoxOutline(painter, p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1);
+        if (i > 0)
+            drawLineExcludingEnd(painter, points[i - 1], p);
+    }
+    return image;
+}
+
+QImage drawFast(const std::vector<QPoint>& points, const QRect& clip, PolylineMarkers markers)
+{
+    QImage image = blankImage();
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    drawHairlinePolyline(painter, points, clip, kInk, markers);
+    return image;
+}
+
+int paintedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) != kBack;
+    return count;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+using Series = std::vector<QPoint>;
+
+// X increasing slowly (many points per column), Y a random walk that leaves
+// the image at top and bottom.
+Series randomWalk(std::mt19937& rng)
+{
+    Series s;
+    std::normal_distribution<double> step(0.0, 6.0);
+    double y = 80;
+    for (int i = 0; i < 60000; ++i) {
+        y += step(rng);
+        s.emplace_back(-20 + i * 280 / 60000, int(y));
+    }
+    return s;
+}
+
+// X increasing, Y uniform over more than the image height: long steep and
+// vertical segments in both directions.
+Series monotoneRandomY(std::mt19937& rng)
+{
+    Series s;
+    std::uniform_int_distribution<int> y(-60, 220);
+    for (int i = 0; i < 40000; ++i)
+        s.emplace_back(i * 240 / 40000, y(rng));
+    return s;
+}
+
+// X and Y anywhere, well outside the image too: slanted lines of every slope.
+Series scattered(std::mt19937& rng)
+{
+    Series s;
+    std::uniform_int_distribution<int> x(-200, 440);
+    std::uniform_int_distribution<int> y(-150, 310);
+    for (int i = 0; i < 3000; ++i)
+        s.emplace_back(x(rng), y(rng));
+    return s;
+}
+
+// Flat stretches, repeated points (zero-length segments), steps of one pixel
+// in X with small and large jumps in Y.
+Series flatAndRepeated(std::mt19937& rng)
+{
+    Series s;
+    std::uniform_int_distribution<int> choice(0, 5);
+    std::uniform_int_distribution<int> jump(-90, 90);
+    QPoint p(-5, 100);
+    for (int i = 0; i < 30000; ++i) {
+        switch (choice(rng)) {
+        case 0: break;                                         // repeat the point
+        case 1: p.rx() += 1; break;                            // flat
+        case 2: p.rx() += 1; p.ry() += jump(rng); break;       // steep
+        case 3: p.ry() += jump(rng) / 10; break;               // vertical, short
+        case 4: p.rx() += 3; p.ry() += 1; break;               // nearly flat
+        default: p.ry() -= jump(rng); break;                   // vertical, long
+        }
+        if (p.x() > 250)
+            p.setX(-5);
+        s.push_back(p);
+    }
+    return s;
+}
+
+// Steadily falling, one column after another: every vertical segment runs upward.
+Series monotoneFalling(std::mt19937&)
+{
+    Series s;
+    for (int i = 0; i < 50000; ++i)
+        s.emplace_back(i / 200, 400 - i / 100);
+    return s;
+}
+
+// Points far off the image, so lines and runs are clipped from far away.
+Series farOutside(std::mt19937& rng)
+{
+    Series s;
+    std::uniform_int_distribution<int> far(-100000, 100000);
+    std::uniform_int_distribution<int> near(0, 239);
+    for (int i = 0; i < 4000; ++i) {
+        const int x = i % 3 == 0 ? far(rng) : near(rng);
+        s.emplace_back(x, far(rng));
+        s.emplace_back(x, near(rng) * 2 / 3);
+    }
+    return s;
+}
+
+struct Case {
+    const char* name;
+    std::function<Series(std::mt19937&)> make;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PolylineRasterTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PolylineRasterTest, PaintsTheSamePixelsAsThePlainLoop)
+{
+    std::mt19937 rng(20240611);
+    const Series points = GetParam().make(rng);
+    const QRect clips[] = {QRect(QPoint(0, 0), kImageSize), QRect(17, 11, 190, 121)};
+    for (const QRect& clip : clips) {
+        for (PolylineMarkers markers : {PolylineMarkers::Off, PolylineMarkers::On}) {
+            SCOPED_TRACE(::testing::Message() << "clip " << clip.x() << "," << clip.y() << " "
+                                              << clip.width() << "x" << clip.height() << " markers "
+                                              << (markers == PolylineMarkers::On));
+            const QImage plain = drawPlain(points, clip, markers);
+            const QImage fast = drawFast(points, clip, markers);
+            ASSERT_GT(paintedPixels(plain), 100);
+            EXPECT_EQ(differingPixels(plain, fast), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, PolylineRasterTest,
+                         ::testing::Values(Case{"RandomWalk", randomWalk},
+                                           Case{"MonotoneRandomY", monotoneRandomY},
+                                           Case{"Scattered", scattered},
+                                           Case{"FlatAndRepeated", flatAndRepeated},
+                                           Case{"MonotoneFalling", monotoneFalling},
+                                           Case{"FarOutside", farOutside}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PolylineRaster, LeavesThePainterAsItWas)
+{
+    QImage image = blankImage();
+    QPainter painter(&image);
+    const QPen pen(Qt::red, 3);
+    painter.setPen(pen);
+    const Series points{{1, 1}, {1, 50}, {60, 50}};
+    drawHairlinePolyline(painter, points, QRect(0, 0, 30, 30), kInk, PolylineMarkers::On);
+    EXPECT_EQ(painter.pen(), pen);
+    EXPECT_FALSE(painter.hasClipping());
+}
+
+}  // namespace
+}  // namespace plotwell
