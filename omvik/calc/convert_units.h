@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "data/list_control.h"
+
 namespace omvik {
 
-class ListControl;
 struct CalcContext;
 struct ProgramState;
 
@@ -20,6 +21,22 @@ public:
     virtual bool reportTicked() const = 0;
     virtual std::string resultText() const = 0;
     virtual void setResultText(const std::string& text) = 0;
+};
+
+// The convert window's fields as plain values, for callers without a window.
+class ConvertFields : public ConvertView {
+public:
+    std::string value;
+    VectorList from, to;
+    bool report = true;
+    std::string result;
+
+    std::string valueText() const override { return value; }
+    const ListControl& fromList() const override { return from; }
+    const ListControl& toList() const override { return to; }
+    bool reportTicked() const override { return report; }
+    std::string resultText() const override { return result; }
+    void setResultText(const std::string& text) override { result = text; }
 };
 
 // True for particle counts converted to or from mass when the contaminant

@@ -18,6 +18,17 @@ bool MissingUnit(double value, const std::string& unit) { return value > 0 && un
 
 bool BadEfficiency(double e) { return e > 100 || e < 0; }
 
+// The usual pair of checks on one input: its sign, then its unit.
+bool SignAndUnitOk(CalcContext& ctx, double value, const std::string& unit, const char* negative,
+                   const char* missingUnit)
+{
+    if (value < 0)
+        return ctx.refuse(negative);
+    if (MissingUnit(value, unit))
+        return ctx.refuse(missingUnit);
+    return true;
+}
+
 // An input label of the report block: two spaces, the label, padded to 27.
 std::string Label(const std::string& text, size_t width = 27)
 {
@@ -80,10 +91,9 @@ bool CalcSteadyConcentration(CalcContext& ctx)
         return ctx.refuse("PLEASE ENTER FILTER EFFICIENCY BETWEEN 0% AND 100%.");
     if (in.VentRate + e * in.FiltFlow == 0)
         return ctx.refuse("ENTER NON-ZERO VALUES FOR EITHER VENTILATION OR FILTRATION FLOW/EFFICIENCY.");
-    if (in.VentRate < 0)
-        return ctx.refuse("Negative Ventilation Rate Not Possible");
-    if (MissingUnit(in.VentRate, in.VentUnit))
-        return ctx.refuse("Please select units for Ventilation Rate");
+    if (!SignAndUnitOk(ctx, in.VentRate, in.VentUnit, "Negative Ventilation Rate Not Possible",
+                       "Please select units for Ventilation Rate"))
+        return false;
     const double qm = in.VentUnit.empty() ? 0 : ConvertValue(s, in.VentUnit, kFlowUnit, in.VentRate) * kAirDensity;
     if (in.VentRate != 0 && qm == 0)
         return ctx.refuse(UnconvertibleMessage("Ventilation Rate", in.VentUnit));
@@ -92,17 +102,15 @@ bool CalcSteadyConcentration(CalcContext& ctx)
     if (in.GenRate < 0)
         return ctx.refuse("Negative Generation Rate Not Possible");
     const double g = ConvertValue(s, in.GenUnit, kGenUnit, in.GenRate);
-    if (in.FiltFlow < 0)
-        return ctx.refuse("Negative Filtration Flow Rate Not Possible");
-    if (MissingUnit(in.FiltFlow, in.FiltUnit))
-        return ctx.refuse("Please select units for Filtration Flow Rate");
+    if (!SignAndUnitOk(ctx, in.FiltFlow, in.FiltUnit, "Negative Filtration Flow Rate Not Possible",
+                       "Please select units for Filtration Flow Rate"))
+        return false;
     const double qf = in.FiltUnit.empty() ? 0 : ConvertValue(s, in.FiltUnit, kFlowUnit, in.FiltFlow) * kAirDensity;
     if (in.FiltFlow != 0 && e != 0 && qf == 0)
         return ctx.refuse(UnconvertibleMessage("Filtration Flow Rate", in.FiltUnit));
-    if (in.OutdoorConc < 0)
-        return ctx.refuse("Negative Outdoor Concentration Not Possible");
-    if (MissingUnit(in.OutdoorConc, in.OutdoorUnit))
-        return ctx.refuse("Please select units for Outdoor Concentration ");
+    if (!SignAndUnitOk(ctx, in.OutdoorConc, in.OutdoorUnit, "Negative Outdoor Concentration Not Possible",
+                       "Please select units for Outdoor Concentration "))
+        return false;
     const double co = ConvertValue(s, in.OutdoorUnit, kConcUnit, in.OutdoorConc);
 
     const double c = (co * qm + g) / (qm + qf * e / 100);
@@ -128,25 +136,21 @@ bool CalcSteadyGeneration(CalcContext& ctx)
 
     if (BadEfficiency(e))
         return ctx.refuse("FILTER EFFICIENCY MUST BE BETWEEN 0% AND 100%.");
-    if (in.IndoorConc < 0)
-        return ctx.refuse("Negative Final Indoor Concentration Not Possible");
-    if (MissingUnit(in.IndoorConc, in.IndoorUnit))
-        return ctx.refuse("Please select units for Final Indoor Concentration");
+    if (!SignAndUnitOk(ctx, in.IndoorConc, in.IndoorUnit, "Negative Final Indoor Concentration Not Possible",
+                       "Please select units for Final Indoor Concentration"))
+        return false;
     const double c = ConvertValue(s, in.IndoorUnit, kConcUnit, in.IndoorConc);
-    if (in.VentRate < 0)
-        return ctx.refuse("Negative Ventilation Rate Not Possible");
-    if (MissingUnit(in.VentRate, in.VentUnit))
-        return ctx.refuse("Please select units for Ventilation Rate");
+    if (!SignAndUnitOk(ctx, in.VentRate, in.VentUnit, "Negative Ventilation Rate Not Possible",
+                       "Please select units for Ventilation Rate"))
+        return false;
     const double qm = ConvertValue(s, in.VentUnit, kFlowUnit, in.VentRate) * kAirDensity;
-    if (in.FiltFlow < 0)
-        return ctx.refuse("Negative Filter Flow Rate Not Possible");
-    if (MissingUnit(in.FiltFlow, in.FiltUnit))
-        return ctx.refuse("Please select units for Filter Flow Rate");
+    if (!SignAndUnitOk(ctx, in.FiltFlow, in.FiltUnit, "Negative Filter Flow Rate Not Possible",
+                       "Please select units for Filter Flow Rate"))
+        return false;
     const double qf = ConvertValue(s, in.FiltUnit, kFlowUnit, in.FiltFlow) * kAirDensity;
-    if (in.OutdoorConc < 0)
-        return ctx.refuse("Negative Outdoor Concentration Not Possible");
-    if (MissingUnit(in.OutdoorConc, in.OutdoorUnit))
-        return ctx.refuse("Please select units for Outdoor Concentration");
+    if (!SignAndUnitOk(ctx, in.OutdoorConc, in.OutdoorUnit, "Negative Outdoor Concentration Not Possible",
+                       "Please select units for Outdoor Concentration"))
+        return false;
     const double co = ConvertValue(s, in.OutdoorUnit, kConcUnit, in.OutdoorConc);
 
     const double g = -qm * co + qm * c + qf * e / 100 * c;
@@ -172,22 +176,19 @@ bool CalcSteadyVentilation(CalcContext& ctx)
 
     if (BadEfficiency(e))
         return ctx.refuse("FILTER EFFICIENCY MUST BE BETWEEN 0% AND 100%.");
-    if (in.IndoorConc < 0)
-        return ctx.refuse("Negative Final Indoor Concentration Not Possible");
-    if (MissingUnit(in.IndoorConc, in.IndoorUnit))
-        return ctx.refuse("Please select units for Final Indoor Concentration");
+    if (!SignAndUnitOk(ctx, in.IndoorConc, in.IndoorUnit, "Negative Final Indoor Concentration Not Possible",
+                       "Please select units for Final Indoor Concentration"))
+        return false;
     const double c = ConvertValue(s, in.IndoorUnit, kConcUnit, in.IndoorConc);
     if (in.IndoorConc != 0 && c == 0)
         return ctx.refuse(UnconvertibleMessage("Final Indoor Concentration", in.IndoorUnit));
-    if (in.GenRate < 0)
-        return ctx.refuse("Negative Generation Rate Not Possible");
-    if (MissingUnit(in.GenRate, in.GenUnit))
-        return ctx.refuse("Please select units for Generation Rate");
+    if (!SignAndUnitOk(ctx, in.GenRate, in.GenUnit, "Negative Generation Rate Not Possible",
+                       "Please select units for Generation Rate"))
+        return false;
     const double g = ConvertValue(s, in.GenUnit, kGenUnit, in.GenRate);
-    if (in.FiltFlow < 0)
-        return ctx.refuse("Negative Filter Flow Rate Not Possible");
-    if (MissingUnit(in.FiltFlow, in.FiltUnit))
-        return ctx.refuse("Please select units for Filter Flow Rate");
+    if (!SignAndUnitOk(ctx, in.FiltFlow, in.FiltUnit, "Negative Filter Flow Rate Not Possible",
+                       "Please select units for Filter Flow Rate"))
+        return false;
     const double qf = ConvertValue(s, in.FiltUnit, kFlowUnit, in.FiltFlow) * kAirDensity;
     // A negative outdoor concentration is allowed here, but like a positive
     // one it cannot be converted without a unit.

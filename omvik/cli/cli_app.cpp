@@ -389,18 +389,6 @@ int Session::transient()
     return printReport();
 }
 
-struct ConvertArgs : ConvertView {
-    std::string value;
-    VectorList from, to;
-    bool report = true;
-    std::string result;
-    std::string valueText() const override { return value; }
-    const ListControl& fromList() const override { return from; }
-    const ListControl& toList() const override { return to; }
-    bool reportTicked() const override { return report; }
-    std::string resultText() const override { return result; }
-    void setResultText(const std::string& t) override { result = t; }
-};
 
 int Session::convert()
 {
@@ -438,7 +426,7 @@ int Session::convert()
         throw UsageError("\"" + *o_.from + "\" is not a unit for this contaminant; choices: " + Join(all));
     }
 
-    ConvertArgs window;
+    ConvertFields window;
     window.value = *o_.value;
     window.report = !o_.noReport;
     window.from.items = window.to.items = listItems(code);

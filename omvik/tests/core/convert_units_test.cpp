@@ -6,18 +6,6 @@ using namespace omvik;
 
 namespace {
 
-struct FakeConvertWindow : ConvertView {
-    std::string value;
-    VectorList from, to;
-    bool report = true;
-    std::string result = "untouched";
-    std::string valueText() const override { return value; }
-    const ListControl& fromList() const override { return from; }
-    const ListControl& toList() const override { return to; }
-    bool reportTicked() const override { return report; }
-    std::string resultText() const override { return result; }
-    void setResultText(const std::string& t) override { result = t; }
-};
 
 class Convert : public test::CalcFixture {
 protected:
@@ -28,7 +16,7 @@ protected:
         SelectListItem(window.from, fromName);
         SelectListItem(window.to, toName);
     }
-    FakeConvertWindow window;
+    ConvertFields window;
 };
 
 }  // namespace
@@ -48,6 +36,7 @@ TEST_F(Convert, RefusalsLeaveTheResultAlone)
         {"-1", 0, 0, "PROGRAM DOES NOT CONVERT NEGATIVE NUMBERS.", Icon::None},
     };
     pick("CONC", "PPM", "PPM");
+    window.result = "untouched";
     for (const auto& c : cases) {
         ui.messages.clear();
         window.value = c.value;
