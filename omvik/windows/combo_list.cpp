@@ -37,9 +37,13 @@ int ComboList::selection() const { return currentIndex(); }
 
 void ComboList::setSelection(int index)
 {
+    const int next = index >= 0 && index < count() ? index : -1;
+    // Only a change of selection counts as a choice, as with the user's clicks.
+    if (next == currentIndex())
+        return;
     {
         const QSignalBlocker quiet(this);
-        setCurrentIndex(index >= 0 && index < count() ? index : -1);
+        setCurrentIndex(next);
     }
     emit chosen();
 }

@@ -1,8 +1,8 @@
 // A read-only drop-down list that the core can fill and select through
 // omvik::ListControl.
 //
-// Like the lists the calculator was designed around, a selection made by
-// the program raises the same "chosen" notice as a user's choice, while
+// Like the lists the calculator was designed around, a selection the
+// program changes raises the same "chosen" notice as a user's choice, while
 // clearing and adding items raise nothing; handlers that must not react to
 // the program's own selections test ProgramState::Busy. Opening the list
 // first raises aboutToOpen, where a window may ask its question.
