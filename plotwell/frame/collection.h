@@ -106,6 +106,28 @@ public:
         return 0;
     }
 
+    // Clears the back link of every element (the owner is going away while a host
+    // may still hold elements).
+    void detachAll() const
+    {
+        for (const auto& e : items_)
+            e->setParent(nullptr);
+    }
+
+    // The Clear of every collection: remove the first element through the owner's
+    // Remove until none is left. Stops if a Remove did not shrink the collection (a
+    // host handler adding while it is cleared), rather than looping for ever.
+    template <class RemoveFirst>
+    void removeEachFirst(RemoveFirst removeFirst) const
+    {
+        while (count() > 0) {
+            const int32_t before = count();
+            removeFirst();
+            if (count() >= before)
+                break;
+        }
+    }
+
 private:
     // A deque: appending never moves the elements and removing the first one (how
     // every Clear empties a collection) costs O(1), so clearing n elements is O(n).

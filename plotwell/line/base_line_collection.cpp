@@ -11,8 +11,7 @@ const QString kModule = QStringLiteral("lngrfBaseLineCol");
 
 lngrfBaseLineCol::~lngrfBaseLineCol()
 {
-    for (const auto& e : lines_)
-        e->setParent(nullptr);
+    lines_.detachAll();
 }
 
 void lngrfBaseLineCol::RaiseRefresh()
@@ -69,12 +68,7 @@ void lngrfBaseLineCol::Clear()
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            while (lines_.count() > 0) {
-                const int32_t before = lines_.count();
-                Remove(1);
-                if (lines_.count() >= before)
-                    break;
-            }
+            lines_.removeEachFirst([&] { Remove(1); });
         }
         RaiseRefresh();
     });

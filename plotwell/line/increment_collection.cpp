@@ -10,8 +10,7 @@ const QString kModule = QStringLiteral("lngfIncCol");
 
 lngfIncCol::~lngfIncCol()
 {
-    for (const auto& e : captions_)
-        e->setParent(nullptr);
+    captions_.detachAll();
 }
 
 Ref<lngfIncEl> lngfIncCol::Add(const QString& caption)
@@ -39,12 +38,7 @@ void lngfIncCol::Remove(int16_t index)
 void lngfIncCol::Clear()
 {
     guard(kModule, QStringLiteral("Clear"), [&] {
-        while (captions_.count() > 0) {
-            const int32_t before = captions_.count();
-            Remove(1);
-            if (captions_.count() >= before)
-                break;
-        }
+        captions_.removeEachFirst([&] { Remove(1); });
     });
 }
 

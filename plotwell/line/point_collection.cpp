@@ -12,8 +12,7 @@ const QString kModule = QStringLiteral("lngrfPointCol");
 
 lngrfPointCol::~lngrfPointCol()
 {
-    for (const auto& p : points_)
-        p->setParent(nullptr);
+    points_.detachAll();
 }
 
 Ref<lngrfPointEl> lngrfPointCol::Add(double x, double y)
@@ -53,12 +52,7 @@ void lngrfPointCol::Clear()
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            while (points_.count() > 0) {
-                const int32_t before = points_.count();
-                Remove(1);
-                if (points_.count() >= before)
-                    break; // a host handler refilled the collection: do not loop forever
-            }
+            points_.removeEachFirst([&] { Remove(1); });
         }
         if (!parent_)
             throw Error::objectRequired();

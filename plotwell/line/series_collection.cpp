@@ -11,8 +11,7 @@ const QString kModule = QStringLiteral("lngrfSeriesCol");
 
 lngrfSeriesCol::~lngrfSeriesCol()
 {
-    for (const auto& s : series_)
-        s->setParent(nullptr);
+    series_.detachAll();
 }
 
 Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
@@ -57,12 +56,7 @@ void lngrfSeriesCol::Clear()
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            while (series_.count() > 0) {
-                const int32_t before = series_.count();
-                Remove(Variant(int32_t{1}));
-                if (series_.count() >= before)
-                    break; // a host handler refilled the collection: do not loop forever
-            }
+            series_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
         }
         // Raised directly: also during teardown, when SuppressEvents is set.
         if (listener_)
