@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/atomic_file.h"
+
 namespace omvik {
 
 namespace fs = std::filesystem;
@@ -26,14 +28,24 @@ std::string ResolveProgramFolder(const std::string& exeDir, const std::string& i
 
     const fs::path userDir = fs::path(userDataHome) / "omvik";
     fs::create_directories(userDir, ec);
-    // Seed the user's folder with every shipped file it does not have yet;
-    // files the user already has (saved defaults, reports) are kept.
+    // Seed the user's folder from the shipped files. The two tables the
+    // program rewrites (the user's defaults and contaminant default units)
+    // are copied only when missing; the files it only reads (the unit table,
+    // the help texts) follow the installed version.
     for (const auto& entry : fs::directory_iterator(installedDataDir, ec)) {
         if (!entry.is_regular_file(ec))
             continue;
-        const fs::path target = userDir / entry.path().filename();
-        if (!fs::exists(target, ec))
+        const std::string name = entry.path().filename().string();
+        const fs::path target = userDir / name;
+        const bool userOwned = name == "DEFAULT.TXT" || name == "CONT.TXT";
+        if (!fs::exists(target, ec)) {
             fs::copy_file(entry.path(), target, ec);
+        } else if (!userOwned) {
+            std::string shipped, mine;
+            if (ReadWholeFile(entry.path().string(), shipped) && ReadWholeFile(target.string(), mine) &&
+                shipped != mine)
+                static_cast<void>(WriteFileAtomically(target.string(), shipped));
+        }
     }
     return WithSeparator(userDir);
 }

@@ -75,12 +75,19 @@ TEST(ProgramFolder, OwnFolderWhenItHoldsTheUnitTableElseSeededUserFolder)
     EXPECT_EQ(ResolveProgramFolder(exe.folder(), installed.folder(), home.folder()), exe.folder());
 
     test::DataFolder bareExe;
-    installed.write("UNIT.TXT", "units");
+    installed.write("UNIT.TXT", "units v2");
     installed.write("DEFAULT.TXT", "shipped");
+    installed.write("CONT.TXT", "shipped");
+    installed.write("intro.txt", "help");
     std::filesystem::create_directories(home.path("omvik"));
     home.write("omvik/DEFAULT.TXT", "mine");
+    home.write("omvik/CONT.TXT", "mine");
+    home.write("omvik/UNIT.TXT", "units v1");
     const std::string folder = ResolveProgramFolder(bareExe.folder(), installed.folder(), home.folder());
     EXPECT_EQ(folder, home.path("omvik") + "/");
-    EXPECT_EQ(home.read("omvik/UNIT.TXT"), "units");
-    EXPECT_EQ(home.read("omvik/DEFAULT.TXT"), "mine");  // the user's own file is kept
+    EXPECT_EQ(home.read("omvik/intro.txt"), "help");
+    // Files the user's saves write are kept; read-only data follows the installed version.
+    EXPECT_EQ(home.read("omvik/DEFAULT.TXT"), "mine");
+    EXPECT_EQ(home.read("omvik/CONT.TXT"), "mine");
+    EXPECT_EQ(home.read("omvik/UNIT.TXT"), "units v2");
 }

@@ -1,0 +1,47 @@
+// guard(): the one trap every public library procedure runs its body in.
+//
+// A failure (an Error, or any std::exception) is reported through ReportError with
+// the procedure's module and label, and the procedure returns its neutral result;
+// nothing is raised to the host.
+#pragma once
+
+#include "error.h"
+#include "report_error.h"
+
+#include <exception>
+#include <new>
+#include <type_traits>
+
+namespace plotwell {
+
+inline void reportCurrentException(const QString& module, const QString& procedure)
+{
+    try {
+        throw;
+    } catch (const Error& e) {
+        ReportError(e.number, e.description, module, procedure);
+    } catch (const std::bad_alloc&) {
+        const Error e = Error::outOfMemory();
+        ReportError(e.number, e.description, module, procedure);
+    } catch (const std::exception& e) {
+        ReportError(51, QStringLiteral("Internal error: ") + QString::fromLocal8Bit(e.what()), module,
+                    procedure);
+    } catch (...) {
+        ReportError(51, QStringLiteral("Internal error"), module, procedure);
+    }
+}
+
+template <class F>
+auto guard(const QString& module, const QString& procedure, F&& body) -> decltype(body())
+{
+    using R = decltype(body());
+    try {
+        return body();
+    } catch (...) {
+        reportCurrentException(module, procedure);
+    }
+    if constexpr (!std::is_void_v<R>)
+        return R{};
+}
+
+} // namespace plotwell

@@ -1,0 +1,53 @@
+// lngrfBaseLineEl: a horizontal or vertical reference bar with a tooltip. The
+// renderer stores the rectangle it drew here; the mouse handler reads it back.
+#pragma once
+
+#include "frame/dispatchable.h"
+#include "frame/enums.h"
+
+namespace plotwell {
+
+class lngrfBaseLineCol;
+
+// The bar's rectangle in surface pixels as last drawn (all 0 before the first draw).
+struct DrawnRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class PLOTWELL_EXPORT lngrfBaseLineEl final : public Dispatchable {
+public:
+    double XYValue() const { return xyValue_; }
+    void setXYValue(double v);
+    int32_t Direction() const { return direction_; }
+    void setDirection(int32_t v); // 2 stays 2, anything else is horizontal (1)
+    int32_t Thickness() const { return thickness_; }
+    void setThickness(int32_t v); // below 1 becomes 1
+    Colour Color() const { return color_; }
+    void setColor(Colour c);
+    QString ToolTipText() const { return toolTipText_; }
+    void setToolTipText(const QString& t) { toolTipText_ = t; }
+    int32_t ItemData() const { return itemData_; }
+    void setItemData(int32_t v) { itemData_ = v; }
+    int32_t Index() const;
+
+    lngrfBaseLineCol* Parent() const { return parent_; }
+    void setParent(lngrfBaseLineCol* parent) { parent_ = parent; }
+    DrawnRect Drawn() const { return drawn_; }
+    void setDrawn(const DrawnRect& r) { drawn_ = r; }
+
+    const DispatchTable& dispatchTable() const override;
+
+private:
+    void changed(const QString& procedure);
+
+    double xyValue_ = 0;
+    int32_t direction_ = bldcHorizontal;
+    int32_t thickness_ = 1;
+    Colour color_{0x00FF0000};
+    QString toolTipText_;
+    int32_t itemData_ = 0;
+    lngrfBaseLineCol* parent_ = nullptr;
+    DrawnRect drawn_;
+};
+
+} // namespace plotwell
