@@ -4,10 +4,8 @@
 #include <QTemporaryFile>
 #include <QWidget>
 
-#if __has_include("../../plotwell/frame/plotwell_api.h")
+// Types and entry-point signatures only: the library itself is not linked.
 #include "../../plotwell/frame/plotwell_api.h"
-#define OMVIK_HAS_PLOTWELL_API 1
-#endif
 
 namespace omvik::gui {
 
@@ -68,8 +66,6 @@ bool PlotwellLibrary::load(QString* whyNot)
         *whyNot = QStringLiteral("libplotwell could not be loaded: %1").arg(firstError);
     return false;
 }
-
-#ifdef OMVIK_HAS_PLOTWELL_API
 
 namespace {
 
@@ -209,16 +205,5 @@ std::unique_ptr<GraphControl> PlotwellLibrary::createLineGraph(QWidget* parent, 
     return std::make_unique<PlotwellControlHandle>(control, destroy, read);
 }
 
-#else
-
-std::unique_ptr<GraphControl> PlotwellLibrary::createLineGraph(QWidget*, QString* whyNot)
-{
-    // Built without the library's interface header: no control can be reached.
-    if (whyNot)
-        *whyNot = QStringLiteral("This build of Omvik Tools was made without the graph library's interface.");
-    return nullptr;
-}
-
-#endif
 
 }  // namespace omvik::gui

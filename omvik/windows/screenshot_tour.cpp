@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,8 +71,8 @@ public:
         FrmSteady& steady = app_.steady();
         shoot(steady, "frmSteady-empty");
         Choose(steady.comboContamStdy, QStringLiteral("CARBON DIOXIDE"));
-        steady.txtGenRateStdy->setText(QStringLiteral("0.5"));
-        steady.txtVentFlowStdy->setText(QStringLiteral("15"));
+        steady.txtGenRateStdy->setText(QStringLiteral("0.02"));
+        steady.txtVentFlowStdy->setText(QStringLiteral("60"));
         steady.txtVentOutStdy->setText(QStringLiteral("400"));
         steady.txtFiltFlowStdy->setText(QStringLiteral("0"));
         steady.txtFiltEffStdy->setText(QStringLiteral("0"));
@@ -83,12 +84,12 @@ public:
         shoot(trans, "frmTrans-empty");
         Choose(trans.comboContamTrans, QStringLiteral("CARBON DIOXIDE"));
         trans.txtInitConcTrans->setText(QStringLiteral("400"));
-        trans.txtGenRateTrans->setText(QStringLiteral("0.5"));
-        trans.txtVentFlowTrans->setText(QStringLiteral("15"));
+        trans.txtGenRateTrans->setText(QStringLiteral("0.02"));
+        trans.txtVentFlowTrans->setText(QStringLiteral("60"));
         trans.txtOutConcTrans->setText(QStringLiteral("400"));
         trans.txtDurTrans->setText(QStringLiteral("8"));
         Choose(trans.comboDurTrans, QStringLiteral("HOUR"));
-        trans.txtVolTrans->setText(QStringLiteral("1000"));
+        trans.txtVolTrans->setText(QStringLiteral("3000"));
         trans.chkGraphTrans->setChecked(true);
         trans.btnCalcTrans->click();
         shoot(trans, "frmTrans");
@@ -110,9 +111,12 @@ public:
             FrmDefault defaults(app_, &main);
             shoot(defaults, "frmDefault");
         }
-        app_.showHelpFile("intro.txt");
-        if (FrmHelp* help = app_.helpIfLoaded())
-            shoot(*help, "frmHelp");
+        // A missing help text would stop the tour at its message box.
+        if (QFileInfo::exists(QString::fromStdString(app_.state().ProgramFolder + "intro.txt"))) {
+            app_.showHelpFile("intro.txt");
+            if (FrmHelp* help = app_.helpIfLoaded())
+                shoot(*help, "frmHelp");
+        }
         {
             FrmAbout about(&main);
             shoot(about, "frmAbout");

@@ -62,11 +62,12 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    // Starts the program; call after changing the data files.
-    OmvikApp& start()
+    // Starts the program; call after changing the data files. The graph
+    // window's line graph comes from lineGraphs, the recording one by default.
+    OmvikApp& start(GraphFactory* lineGraphs = nullptr)
     {
         EXPECT_TRUE(StartupInit(state, ui, folder()));
-        app_ = std::make_unique<OmvikApp>(state, ui, saveDialog, graphs);
+        app_ = std::make_unique<OmvikApp>(state, ui, saveDialog, lineGraphs ? *lineGraphs : graphs);
         app_->setEndProgram([this] { ++ended; });
         return *app_;
     }
