@@ -62,7 +62,8 @@ FrmAbout::FrmAbout(QWidget* parent)
     column->addWidget(cmdOK, 0, Qt::AlignRight);
     // OK is also the cancel button: Esc rejects the dialog, which closes it too.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    setMinimumWidth(360);
+    // A fixed size, wide enough that the title does not crowd the frame.
+    lblTitle->setMinimumWidth(320);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     adjustSize();

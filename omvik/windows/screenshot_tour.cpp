@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextStream>
@@ -105,7 +107,10 @@ public:
         conv.btnConvCalc->click();
         shoot(conv, "frmConv");
 
-        shoot(app_.report(), "frmReport");
+        // The report from its header down, as a reader starts it.
+        FrmReport& report = app_.report();
+        report.txtReport->moveCursor(QTextCursor::Start);
+        shoot(report, "frmReport");
 
         {
             FrmDefault defaults(app_, &main);
