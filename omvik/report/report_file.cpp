@@ -26,6 +26,15 @@ bool WriteReportFile(const std::string& path, const std::string& text, const std
     return WriteFileAtomically(path, text + lineBreak);
 }
 
+namespace {
+bool ReportWriteFailure(Ui& ui, const std::string& path, const std::string& lb)
+{
+    ui.messageBox("Can't Write Report File" + lb + "  " + path + lb + "The report has not been saved.",
+                  "Omvik Tools Error", Icon::Exclamation, Buttons::Ok);
+    return false;
+}
+}  // namespace
+
 bool SaveReport(ProgramState& state, Ui& ui, SaveDialog& dialog, const std::string& mode,
                 const std::string& text)
 {
@@ -37,12 +46,8 @@ bool SaveReport(ProgramState& state, Ui& ui, SaveDialog& dialog, const std::stri
                                        "Omvik Report", Icon::Exclamation, Buttons::OkCancel);
         if (a != Answer::Ok)
             return false;
-        if (!WriteReportFile(path, text, lb)) {
-            ui.messageBox("Can't Write Report File" + lb + "  " + path + lb +
-                              "The report has not been saved.",
-                          "Omvik Tools Error", Icon::Exclamation, Buttons::Ok);
-            return false;
-        }
+        if (!WriteReportFile(path, text, lb))
+            return ReportWriteFailure(ui, path, lb);
         state.ReportDirty = false;
         return true;
     }
@@ -50,8 +55,12 @@ bool SaveReport(ProgramState& state, Ui& ui, SaveDialog& dialog, const std::stri
     const std::string proposed = state.ProgramFolder + AutoReportFileName(ui.now());
     state.LastSavedReportName.clear();
     const std::optional<std::string> chosen = dialog.askSaveFileName(proposed, state.ProgramFolder);
-    if (!chosen || chosen->empty() || !WriteReportFile(*chosen, text, lb))
+    if (!chosen || chosen->empty())
         return false;
+    // A cancelled dialog stops silently; a file that could not be written
+    // must not look saved.
+    if (!WriteReportFile(*chosen, text, lb))
+        return ReportWriteFailure(ui, *chosen, lb);
     state.LastSavedReportName = std::filesystem::path(*chosen).filename().string();
     state.ReportDirty = false;
     return true;

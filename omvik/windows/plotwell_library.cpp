@@ -5,7 +5,7 @@
 #include <QWidget>
 
 // Types and entry-point signatures only: the library itself is not linked.
-#include "../../plotwell/frame/plotwell_api.h"
+#include "frame/plotwell_api.h"
 
 namespace omvik::gui {
 

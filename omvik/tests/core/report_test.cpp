@@ -158,8 +158,17 @@ TEST_F(Report, SaveAsThenPlainSaveReplacesTheRememberedFile)
     EXPECT_EQ(state.LastSavedReportName, "");
 }
 
-TEST_F(Report, FailedPlainSaveSaysSoAndKeepsTheReportDirty)
+TEST_F(Report, FailedSavesSayAndKeepTheReportDirty)
 {
+    dialog.answer = folder.path("no such folder/x.REP");
+    state.ReportDirty = true;
+    EXPECT_FALSE(SaveReport(state, ui, dialog, "SaveAs", "text"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Can't Write Report File\r\n  " + folder.path("no such folder/x.REP") +
+                                       "\r\nThe report has not been saved.");
+    EXPECT_EQ(state.LastSavedReportName, "");
+    EXPECT_TRUE(state.ReportDirty);
+
     std::filesystem::create_directory(folder.path("locked.rep"));
     state.LastSavedReportName = "locked.rep";
     state.ReportDirty = true;
