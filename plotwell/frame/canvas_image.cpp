@@ -177,21 +177,21 @@ QSize CanvasImage::textSize(const QString& text) const
     return QSize(roundHalfEven(width), roundHalfEven(metrics.height() * lines.size()));
 }
 
-void CanvasImage::drawPolyline(std::span<const QPoint> points, PolylineMarkers markers)
+void CanvasImage::drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers)
 {
     if (state().penStyle != PenStyle::Null && drawsHairline()) {
-        drawHairlinePolyline(painter_, points, image_.rect(), color(state().penColor), markers);
+        drawHairlinePolyline(painter_, points, markers, image_.rect(), color(state().penColor));
         return;
     }
     // Styled and wide pens keep the plain path: each segment with the pen,
     // each marker with a solid one-pixel outline.
     for (std::size_t i = 1; i < points.size(); ++i)
         drawLine(points[i - 1], points[i]);
-    if (markers == PolylineMarkers::Off)
+    if (markers.empty())
         return;
     painter_.setPen(hairlinePen(color(state().penColor)));
     painter_.setBrush(Qt::NoBrush);
-    for (const QPoint& p : points)
+    for (const QPoint& p : markers)
         drawBoxOutline(painter_, p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1);
 }
 

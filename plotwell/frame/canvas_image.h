@@ -26,7 +26,8 @@ public:
     void drawText(const QString& text, int left, int top, int right, int bottom,
                   unsigned format) override;
     QSize textSize(const QString& text) const override;
-    void drawPolyline(std::span<const QPoint> points, PolylineMarkers markers) override;
+    using Canvas::drawPolyline;
+    void drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers) override;
 
 private:
     QColor color(ColorValue value) const;

@@ -85,6 +85,13 @@ private:
 void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points, const QRect& clip,
                           const QColor& color, PolylineMarkers markers)
 {
+    drawHairlinePolyline(painter, points,
+                         markers == PolylineMarkers::On ? points : std::span<const QPoint>(), clip, color);
+}
+
+void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
+                          std::span<const QPoint> markers, const QRect& clip, const QColor& color)
+{
     if (points.empty() || clip.isEmpty())
         return;
     PainterStateGuard guard(painter);
@@ -93,13 +100,13 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points, con
     painter.setBrush(Qt::NoBrush);
 
     RunCollector collector(clip);
-    const bool withMarkers = markers == PolylineMarkers::On;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const QPoint p = points[i];
-        if (withMarkers) {
+        if (i < markers.size()) {
             // The box (x - 1, y - 1, x + 1, y + 1): columns x - 1 and x, rows y - 1 and y.
-            collector.add(p.x() - 1, qint64(p.y()) - 1, p.y());
-            collector.add(p.x(), qint64(p.y()) - 1, p.y());
+            const QPoint m = markers[i];
+            collector.add(m.x() - 1, qint64(m.y()) - 1, m.y());
+            collector.add(m.x(), qint64(m.y()) - 1, m.y());
         }
         if (i == 0)
             continue;
