@@ -74,9 +74,9 @@ void loadLineGraph(LineGraph& graph, const RenderDocument& doc, const QDir& file
                                                 QStringLiteral("properties.") + row.key, fileDir),
                           Variant());
     }
+    // One redraw, for the whole model, whatever the file says of DoUpdate.
+    bag.WriteProperty(QStringLiteral("DoUpdate"), false, true);
     graph.ReadProperties(bag);
-
-    // One redraw for the whole model, whatever the file says of DoUpdate.
     graph.setDoUpdate(false);
     for (const SeriesSpec& s : doc.series) {
         const Ref<lngrfSeriesEl> series = graph.Series()->Add(s.name, s.color);
