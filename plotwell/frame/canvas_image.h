@@ -4,7 +4,10 @@
 
 #include "frame/canvas.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <optional>
 #include <QPalette>
 
 namespace plotwell {
@@ -36,6 +39,8 @@ private:
     bool drawsHairline() const;
 
     QImage& image_;
+    mutable QFont metricsFont_;
+    mutable std::optional<QFontMetricsF> metrics_;
     QPalette palette_;
     QPainter painter_;
 };

@@ -9,14 +9,6 @@
 
 namespace plotwell {
 
-int toPixel(double value)
-{
-    static constexpr double kLimit = double(1 << 30);
-    if (!(std::fabs(value) <= kLimit))
-        throw Error::overflow();
-    return int(std::nearbyint(value));
-}
-
 TextMeasure measureOn(const Canvas& canvas)
 {
     return [&canvas](const QString& text) { return canvas.textSize(text); };

@@ -21,12 +21,16 @@
 //   GH = H − 4 − xAxisTextHeight − xAxisMarkerHeight − titleHeight
 #pragma once
 
+#include "frame/error.h"
 #include "line_graph_properties.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace plotwell {
@@ -81,6 +85,16 @@ TextMeasure measureOn(const Canvas& canvas);
 
 // Value → pixel, rounded to a 32-bit integer (nearest, halves to even).
 // Coordinates beyond ±2^30 pixels (and NaN) are an overflow: they cannot be drawn.
-int toPixel(double value);
+inline int toPixel(double value)
+{
+    constexpr double kLimit = double(1 << 30);
+    if (!(std::fabs(value) <= kLimit)) [[unlikely]]
+        throw Error::overflow();
+    // Adding 1.5 * 2^52 leaves no fraction bits, so the addition itself rounds
+    // to the nearest integer, halves to even; the low 32 bits of the sum are
+    // that integer. Inline and exact for |value| < 2^31, unlike a library call.
+    const double shifted = value + 6755399441055744.0;
+    return int(int32_t(uint32_t(std::bit_cast<uint64_t>(shifted))));
+}
 
 } // namespace plotwell

@@ -8,22 +8,6 @@ ValueMapping::ValueMapping(const LineGraphProperties& p, const LineGraphLayout& 
 {
 }
 
-float ValueMapping::x(double value) const
-{
-    float dx = float(offsetX(value));
-    if (xRange_ != 0)
-        dx = float(dx / xRange_ * GW_);
-    return dx + float(GL_);
-}
-
-float ValueMapping::y(double value) const
-{
-    if (yRange_ == 0)
-        return float(H_);
-    const float dy = float(offsetY(value));
-    return float(GT_ + (yRange_ - dy) / yRange_ * GH_);
-}
-
 float ValueMapping::baseLineX(double value) const
 {
     if (xRange_ == 0)

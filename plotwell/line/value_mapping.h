@@ -14,8 +14,20 @@ class ValueMapping {
 public:
     ValueMapping(const LineGraphProperties& props, const LineGraphLayout& layout);
 
-    float x(double value) const;
-    float y(double value) const;
+    float x(double value) const
+    {
+        float dx = float(offsetX(value));
+        if (xRange_ != 0)
+            dx = float(dx / xRange_ * GW_);
+        return dx + float(GL_);
+    }
+    float y(double value) const
+    {
+        if (yRange_ == 0)
+            return float(H_);
+        const float dy = float(offsetY(value));
+        return float(GT_ + (yRange_ - dy) / yRange_ * GH_);
+    }
     // The rounded pixel of a point (the end points of its line segments).
     QPoint point(double xValue, double yValue) const { return {toPixel(x(xValue)), toPixel(y(yValue))}; }
     // A base line's position: like y() for a horizontal one; a vertical one sits
