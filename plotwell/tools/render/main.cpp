@@ -10,6 +10,7 @@
 #include "line_graph_loader.h"
 #include "picture_file.h"
 #include "render_document.h"
+#include "frame/unicode.h"
 #include "json_values.h"
 
 #include <QApplication>
@@ -39,6 +40,14 @@ void chooseHeadlessPlatform()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Qt's own notes about the environment (a missing runtime folder and the
+// like) are not the user's business; its errors still show.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "plotwell-render: %s\n", qPrintable(message));
 }
 
 // The library's message boxes (error box, warnings) as lines of text.
@@ -104,6 +113,10 @@ int main(int argc, char** argv)
         return 2;
     }
     chooseHeadlessPlatform();
+    qInstallMessageHandler(quietQtMessages);
     QApplication app(argc, argv);
+    // As after a control's UseUnicode was assigned once: a file that asks for
+    // "UseUnicode" gets the wide-character text output.
+    CheckUnicode();
     return run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
 }
