@@ -78,7 +78,7 @@ void loadLineGraph(LineGraph& graph, const RenderDocument& doc, const QDir& file
     bag.WriteProperty(QStringLiteral("DoUpdate"), false, true);
     graph.ReadProperties(bag);
     graph.setDoUpdate(false);
-    for (const SeriesSpec& s : doc.series) {
+    for (const SeriesEntry& s : doc.series) {
         const Ref<lngrfSeriesEl> series = graph.Series()->Add(s.name, s.color);
         if (!series)
             throw DocumentError(QStringLiteral("series \"%1\": two series cannot have the same name").arg(s.name));
@@ -87,7 +87,7 @@ void loadLineGraph(LineGraph& graph, const RenderDocument& doc, const QDir& file
         for (const auto& [x, y] : s.points)
             points->Add(x, y);
     }
-    for (const BaseLineSpec& b : doc.baseLines) {
+    for (const BaseLineEntry& b : doc.baseLines) {
         const Ref<lngrfBaseLineEl> line = graph.BaseLines()->Add(QStringLiteral("0"), b.direction, b.thickness, b.color);
         if (!line)
             throw DocumentError(QStringLiteral("a base line could not be added"));

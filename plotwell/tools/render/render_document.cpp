@@ -47,12 +47,12 @@ QString position(const QByteArray& json, int offset)
     return QStringLiteral("line %1, column %2").arg(line).arg(column);
 }
 
-SeriesSpec readSeries(const QJsonValue& v, const QString& where)
+SeriesEntry readSeries(const QJsonValue& v, const QString& where)
 {
     const QJsonObject o = readObject(v, where);
     requireKnownKeys(o, {QStringLiteral("name"), QStringLiteral("color"), QStringLiteral("style"), QStringLiteral("points")},
                      where);
-    SeriesSpec s;
+    SeriesEntry s;
     if (o.contains(QLatin1String("name")))
         s.name = readText(o.value(QLatin1String("name")), where + QStringLiteral(".name"));
     if (o.contains(QLatin1String("color")))
@@ -75,14 +75,14 @@ SeriesSpec readSeries(const QJsonValue& v, const QString& where)
     return s;
 }
 
-BaseLineSpec readBaseLine(const QJsonValue& v, const QString& where)
+BaseLineEntry readBaseLine(const QJsonValue& v, const QString& where)
 {
     const QJsonObject o = readObject(v, where);
     requireKnownKeys(o,
                      {QStringLiteral("value"), QStringLiteral("direction"), QStringLiteral("thickness"),
                       QStringLiteral("color"), QStringLiteral("toolTip")},
                      where);
-    BaseLineSpec b;
+    BaseLineEntry b;
     if (!o.contains(QLatin1String("value")))
         throw DocumentError(QStringLiteral("%1: a base line needs its \"value\"").arg(where));
     b.value = readNumber(o.value(QLatin1String("value")), where + QStringLiteral(".value"));

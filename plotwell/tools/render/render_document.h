@@ -16,14 +16,14 @@
 
 namespace plotwell::render {
 
-struct SeriesSpec {
+struct SeriesEntry {
     QString name;
     Colour color;
     int style = 0;
     std::vector<std::pair<double, double>> points;
 };
 
-struct BaseLineSpec {
+struct BaseLineEntry {
     double value = 0;
     int direction = 1;
     int thickness = 1;
@@ -35,8 +35,8 @@ struct RenderDocument {
     QString control;
     QSize size;
     QJsonObject properties;
-    std::vector<SeriesSpec> series;
-    std::vector<BaseLineSpec> baseLines;
+    std::vector<SeriesEntry> series;
+    std::vector<BaseLineEntry> baseLines;
     QStringList definedCaptions;
 };
 
