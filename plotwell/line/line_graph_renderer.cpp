@@ -29,6 +29,16 @@ QStringList seriesNames(const lngrfSeriesCol* series)
     return names;
 }
 
+// A position plus a thickness; beyond 32 bits it is an overflow, as the
+// stored rectangle could not hold it.
+int32_t addPixels(int32_t position, int32_t thickness)
+{
+    int32_t sum = 0;
+    if (__builtin_add_overflow(position, thickness, &sum))
+        throw Error::overflow();
+    return sum;
+}
+
 // The drawing of one redraw: the layout, the mapping and the canvas shared by
 // the element routines, which are called in the order of paint().
 class LineGraphRenderer {
@@ -240,13 +250,13 @@ private:
                 if (b->Direction() == bldcVertical) {
                     r.left = toPixel(map_.baseLineX(b->XYValue()));
                     r.top = l.GT;
-                    r.right = r.left + b->Thickness();
+                    r.right = addPixels(r.left, b->Thickness());
                     r.bottom = l.GT + l.GH;
                 } else {
                     r.left = l.GL;
                     r.top = toPixel(map_.y(b->XYValue()));
                     r.right = l.GL + l.GW;
-                    r.bottom = r.top + b->Thickness();
+                    r.bottom = addPixels(r.top, b->Thickness());
                 }
                 b->setDrawn(r);
                 // A bar with a one-pixel outline in the text colour: at thickness 1

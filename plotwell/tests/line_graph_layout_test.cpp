@@ -395,6 +395,15 @@ TEST_F(LineGraphLayoutTest, MarkersAtAnExactHalfFollowTheirOwnRounding)
     EXPECT_EQ(polyline.markerPoints.at(0), QPoint(51, 222));
 }
 
+TEST_F(LineGraphLayoutTest, AThicknessBeyond32BitsReportsAndTheRestIsDrawn)
+{
+    baseLines->Add(QStringLiteral("50"), bldcHorizontal, INT32_MAX);
+    draw();
+    EXPECT_EQ(boxes.errorLabels(), QStringList{QStringLiteral("LineGraph/DrawBaseLines")});
+    EXPECT_EQ(boxes.errors().at(0).number, 6);
+    EXPECT_TRUE(texts().contains(QStringLiteral("Graph Title@50,4")));
+}
+
 TEST_F(LineGraphLayoutTest, PointsBeyondAnyDrawableCoordinateReportAnOverflow)
 {
     addSeries(QStringLiteral("a"), {{1e300, 0}});
