@@ -92,12 +92,19 @@ public:
     // Whole pixels (nearest, halves to even). An empty text is one line high.
     virtual QSize textSize(const QString& text) const = 0;
 
-    // One series: for every point its 2x2 marker (when asked), and from the
-    // second point on the line from the previous point with the current pen.
+    // One series: from the second point on the line from the previous point
+    // with the current pen, and a 2x2 marker, the box (m.x-1, m.y-1, m.x+1, m.y+1),
+    // around each of `markers` (empty, or as many as `points`: the mapped
+    // marker box of a point may sit one pixel off the line's rounded point).
     // The markers are drawn with a solid one-pixel pen whatever the pen style.
     // All in the pen colour, so the order of markers and segments does not
     // change the picture.
-    virtual void drawPolyline(std::span<const QPoint> points, PolylineMarkers markers) = 0;
+    virtual void drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers) = 0;
+    // The same with each marker around its own point, or none.
+    void drawPolyline(std::span<const QPoint> points, PolylineMarkers markers)
+    {
+        drawPolyline(points, markers == PolylineMarkers::On ? points : std::span<const QPoint>());
+    }
 
 protected:
     Canvas() = default;

@@ -159,17 +159,22 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     flags |= (format & TextFormat::Center) ? Qt::AlignHCenter : Qt::AlignLeft;
     if (format & TextFormat::WordBreak)
         flags |= Qt::TextWordWrap;
-    // No mnemonic flag is passed, so Qt draws an ampersand as itself.
-    PainterStateGuard guard(painter_);
-    painter_.setFont(state().font);
+    // No mnemonic flag is passed, so Qt draws an ampersand as itself; without
+    // Qt::TextDontClip, Qt clips the text to the box itself.
+    if (painter_.font() != state().font)
+        painter_.setFont(state().font);
     painter_.setPen(color(state().penColor));
-    painter_.setClipRect(QRect(left, top, right - left, bottom - top), Qt::IntersectClip);
     painter_.drawText(QRect(left, top, right - left, bottom - top), flags, text);
 }
 
 QSize CanvasImage::textSize(const QString& text) const
 {
-    const QFontMetricsF metrics(state().font, &image_);
+    // Metrics are looked up once per font, not once per text.
+    if (!metrics_ || metricsFont_ != state().font) {
+        metricsFont_ = state().font;
+        metrics_.emplace(metricsFont_, &image_);
+    }
+    const QFontMetricsF& metrics = *metrics_;
     const QStringList lines = text.split(QLatin1Char('\n'));
     qreal width = 0;
     for (const QString& line : lines)
@@ -177,21 +182,21 @@ QSize CanvasImage::textSize(const QString& text) const
     return QSize(roundHalfEven(width), roundHalfEven(metrics.height() * lines.size()));
 }
 
-void CanvasImage::drawPolyline(std::span<const QPoint> points, PolylineMarkers markers)
+void CanvasImage::drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers)
 {
     if (state().penStyle != PenStyle::Null && drawsHairline()) {
-        drawHairlinePolyline(painter_, points, image_.rect(), color(state().penColor), markers);
+        drawHairlinePolyline(painter_, points, markers, image_.rect(), color(state().penColor));
         return;
     }
     // Styled and wide pens keep the plain path: each segment with the pen,
     // each marker with a solid one-pixel outline.
     for (std::size_t i = 1; i < points.size(); ++i)
         drawLine(points[i - 1], points[i]);
-    if (markers == PolylineMarkers::Off)
+    if (markers.empty())
         return;
     painter_.setPen(hairlinePen(color(state().penColor)));
     painter_.setBrush(Qt::NoBrush);
-    for (const QPoint& p : points)
+    for (const QPoint& p : markers)
         drawBoxOutline(painter_, p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1);
 }
 

@@ -4,7 +4,10 @@
 
 #include "frame/canvas.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <optional>
 #include <QPalette>
 
 namespace plotwell {
@@ -26,7 +29,8 @@ public:
     void drawText(const QString& text, int left, int top, int right, int bottom,
                   unsigned format) override;
     QSize textSize(const QString& text) const override;
-    void drawPolyline(std::span<const QPoint> points, PolylineMarkers markers) override;
+    using Canvas::drawPolyline;
+    void drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers) override;
 
 private:
     QColor color(ColorValue value) const;
@@ -35,6 +39,8 @@ private:
     bool drawsHairline() const;
 
     QImage& image_;
+    mutable QFont metricsFont_;
+    mutable std::optional<QFontMetricsF> metrics_;
     QPalette palette_;
     QPainter painter_;
 };

@@ -85,11 +85,12 @@ QSize CanvasRecording::textSize(const QString& text) const
     return QSize(int(widest) * charWidth_, int(lines.size()) * lineHeight_);
 }
 
-void CanvasRecording::drawPolyline(std::span<const QPoint> points, PolylineMarkers markers)
+void CanvasRecording::drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers)
 {
     CanvasCall& call = record(CanvasCall::Kind::Polyline);
     call.points.assign(points.begin(), points.end());
-    call.markers = markers;
+    call.markerPoints.assign(markers.begin(), markers.end());
+    call.markers = markers.empty() ? PolylineMarkers::Off : PolylineMarkers::On;
 }
 
 }  // namespace plotwell

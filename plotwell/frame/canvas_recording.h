@@ -26,6 +26,8 @@ struct CanvasCall {
     unsigned format = 0;
     QSize pictureSize;
     PolylineMarkers markers = PolylineMarkers::Off;
+    // Polyline: the marker centres (empty when markers are off).
+    std::vector<QPoint> markerPoints;
 };
 
 class CanvasRecording final : public Canvas {
@@ -47,7 +49,8 @@ public:
                   unsigned format) override;
     // The widest line's characters times charWidth, the lines times lineHeight.
     QSize textSize(const QString& text) const override;
-    void drawPolyline(std::span<const QPoint> points, PolylineMarkers markers) override;
+    using Canvas::drawPolyline;
+    void drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers) override;
 
 private:
     CanvasCall& record(CanvasCall::Kind kind);

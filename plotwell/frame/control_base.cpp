@@ -1,7 +1,7 @@
 #include "control_base.h"
 
 #include "about_box.h"
-#include "colour.h"
+#include "color_value.h"
 #include "unicode.h"
 
 #include <QGuiApplication>
@@ -133,11 +133,21 @@ void ControlBase::setDoUpdate(bool update)
     notifyChanged(QStringLiteral("DoUpdate"));
 }
 
+void ControlBase::fitImage()
+{
+    if (image_.size() != size().expandedTo(QSize(1, 1)))
+        image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+}
+
+void ControlBase::paintGraph(QImage& image)
+{
+    image.fill(colorFromValue(common().BackColor.value, palette()));
+}
+
 void ControlBase::clearImage()
 {
-    if (image_.size() != size())
-        image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image_.fill(resolveColour(common().BackColor, palette()));
+    fitImage();
+    image_.fill(colorFromValue(common().BackColor.value, palette()));
 }
 
 void ControlBase::Refresh()
@@ -154,7 +164,7 @@ void ControlBase::Refresh()
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     guard(moduleName(), QStringLiteral("Refresh"), [&] {
         timer_->stop(); // this redraw replaces a pending deferred one
-        clearImage();
+        fitImage();
         paintGraph(image_);
     });
     update();

@@ -106,8 +106,8 @@ protected:
     virtual CommonProperties& common() = 0;
     virtual const CommonProperties& common() const = 0;
 
-    // Paints the graph into the cleared image (the renderer's entry point).
-    virtual void paintGraph(QImage& image) { (void)image; }
+    // Clears the image and paints the graph into it (the renderer's entry point).
+    virtual void paintGraph(QImage& image);
 
     // The assignment rule: body (store and any extra step) and Refresh inside the
     // property's trap, then the change notice, which is sent even when the body failed.
@@ -123,6 +123,8 @@ protected:
     }
     void notifyChanged(const QString& name);
     void clearImage();
+    // The image at the control's size, its pixels left as they are.
+    void fitImage();
 
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

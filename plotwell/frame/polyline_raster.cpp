@@ -85,6 +85,13 @@ private:
 void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points, const QRect& clip,
                           const QColor& color, PolylineMarkers markers)
 {
+    drawHairlinePolyline(painter, points,
+                         markers == PolylineMarkers::On ? points : std::span<const QPoint>(), clip, color);
+}
+
+void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
+                          std::span<const QPoint> markers, const QRect& clip, const QColor& color)
+{
     if (points.empty() || clip.isEmpty())
         return;
     PainterStateGuard guard(painter);
@@ -93,13 +100,19 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points, con
     painter.setBrush(Qt::NoBrush);
 
     RunCollector collector(clip);
-    const bool withMarkers = markers == PolylineMarkers::On;
+    // The run of the column the series is in now, merged in registers: with X
+    // increasing, consecutive segments nearly always extend it. A run that
+    // does not touch it goes to the collector, as it would have on its own.
+    int runX = 0;
+    qint64 runTop = kNoRun.top;
+    qint64 runBottom = kNoRun.bottom;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const QPoint p = points[i];
-        if (withMarkers) {
+        if (i < markers.size()) {
             // The box (x - 1, y - 1, x + 1, y + 1): columns x - 1 and x, rows y - 1 and y.
-            collector.add(p.x() - 1, qint64(p.y()) - 1, p.y());
-            collector.add(p.x(), qint64(p.y()) - 1, p.y());
+            const QPoint m = markers[i];
+            collector.add(m.x() - 1, qint64(m.y()) - 1, m.y());
+            collector.add(m.x(), qint64(m.y()) - 1, m.y());
         }
         if (i == 0)
             continue;
@@ -112,10 +125,21 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points, con
         // repeated point; written without a branch on the direction, which a
         // noisy series makes unpredictable.
         const qint64 up = q.y() > p.y();
-        const qint64 low = std::min(q.y(), p.y());
-        const qint64 high = std::max(q.y(), p.y());
-        collector.add(p.x(), low + up, high - 1 + up);
+        const qint64 top = qint64(std::min(q.y(), p.y())) + up;
+        const qint64 bottom = qint64(std::max(q.y(), p.y())) - 1 + up;
+        const bool empty = top > bottom;
+        const bool touches = (p.x() == runX) & (top <= runBottom + 1) & (bottom + 1 >= runTop);
+        if (empty | touches) {
+            runTop = empty ? runTop : std::min(runTop, top);
+            runBottom = empty ? runBottom : std::max(runBottom, bottom);
+            continue;
+        }
+        collector.add(runX, runTop, runBottom);
+        runX = p.x();
+        runTop = top;
+        runBottom = bottom;
     }
+    collector.add(runX, runTop, runBottom);
     for (const QRect& run : collector.finish())
         painter.fillRect(run, color);
 }

@@ -26,4 +26,9 @@ namespace plotwell {
 void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points, const QRect& clip,
                           const QColor& color, PolylineMarkers markers);
 
+// The same with the 2x2 markers around `markers` instead of the points
+// themselves; `markers` is empty or as long as `points`.
+void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
+                          std::span<const QPoint> markers, const QRect& clip, const QColor& color);
+
 }  // namespace plotwell

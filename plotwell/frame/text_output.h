@@ -1,23 +1,18 @@
-// DisplayUnicode: the library's one text output. Drawing is done through QPainter
-// here; the canvas will take its place without changing the callers' arguments.
+// DisplayUnicode: the library's one text output, drawn through the canvas.
 #pragma once
 
+#include "frame/canvas.h"
 #include "plotwell_export.h"
 
 #include <QString>
 
-class QPainter;
-
 namespace plotwell {
 
-// Text format flags as the controls pass them.
-enum TextFormat : int {
-    tfLeft = 0,
-    tfCenter = 1,
-    tfWordBreak = 16,
-    tfCenterWordBreak = 17,
-    tfNoPrefix = 0x800, // always added: "&" is drawn as itself
-};
+// The formats the controls pass (the canvas's TextFormat values under their
+// library names); the no-prefix flag is always added.
+inline constexpr unsigned tfLeft = TextFormat::Left;
+inline constexpr unsigned tfCenter = TextFormat::Center;
+inline constexpr unsigned tfCenterWordBreak = TextFormat::Center | TextFormat::WordBreak;
 
 // A box whose right and bottom edges lie just outside it.
 struct TextBox {
@@ -28,9 +23,9 @@ struct TextBox {
 // Latin-1 (unmappable characters become "?") on the 8-bit path.
 PLOTWELL_EXPORT QString outputText(const QString& text, bool useUnicode);
 
-// Draws the text top-aligned in the box, in the painter's pen colour and font, with a
+// Draws the text top-aligned in the box, in the canvas's pen colour and font, with a
 // transparent background. Failures go to the error box ("Globals", "DisplayUnicode").
-PLOTWELL_EXPORT void DisplayUnicode(QPainter& painter, const QString& text, const TextBox& box,
-                                    int format, bool useUnicode);
+PLOTWELL_EXPORT void DisplayUnicode(Canvas& canvas, const QString& text, const TextBox& box,
+                                    unsigned format, bool useUnicode);
 
 } // namespace plotwell

@@ -79,6 +79,8 @@ void LineGraphPrivate::BaseLinesRefresh()
 
 LineGraph::LineGraph(QWidget* parent) : ControlBase(lineGraphTraits(), parent), d(new LineGraphPrivate(this))
 {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     guard(kModule, QStringLiteral("UserControl_Initialize"), [&] {
         d->series = makeRef<lngrfSeriesCol>();
         d->series->setListener(d.get());

@@ -6,6 +6,7 @@
 #include "base_line_collection.h"
 #include "frame/control_base.h"
 #include "increment_collection.h"
+#include "line_graph_layout.h"
 #include "line_graph_properties.h"
 #include "series_collection.h"
 
@@ -77,6 +78,13 @@ public:
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) override;
 
+    // The layout for the current properties, series, font and size.
+    LineGraphLayout currentLayout() const;
+    // The position of the series whose legend colour box holds the point; 0 for none.
+    int32_t OverLegend(int32_t x, int32_t y);
+    // The last mouse-down position, in whole pixels.
+    QPoint downPosition() const;
+
     const LineGraphProperties& props() const;
     const DispatchTable& dispatchTable() const override;
 
@@ -89,6 +97,14 @@ signals:
 protected:
     CommonProperties& common() override;
     const CommonProperties& common() const override;
+    void paintGraph(QImage& image) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     friend class LineGraphPrivate;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +40,14 @@ protected:
         graph->setEventSink(&LineGraphTest::record, this);
     }
 
+    // The host's handler runs first (it may change by-reference arguments), then
+    // the event is recorded as the handler left it.
     static void record(void* self, int32_t dispid, Variant* args, int32_t argc)
     {
-        static_cast<LineGraphTest*>(self)->events.push_back({dispid, std::vector<Variant>(args, args + argc)});
+        auto* test = static_cast<LineGraphTest*>(self);
+        if (test->onEvent)
+            test->onEvent(dispid, args, argc);
+        test->events.push_back({dispid, std::vector<Variant>(args, args + argc)});
     }
 
     // Events other than DrawStart/DrawDone, as "name(args)" texts, plus "draw" for each redraw.
@@ -73,6 +79,7 @@ protected:
     MessageCapture boxes;
     FakeHost host;
     std::vector<RecordedEvent> events;
+    std::function<void(int32_t, Variant*, int32_t)> onEvent;
     std::unique_ptr<LineGraph> graph;
 };
 

@@ -4,6 +4,8 @@
 #include "frame/unicode.h"
 #include "message_capture_fixture.h"
 
+#include "frame/canvas_image.h"
+
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -11,14 +13,27 @@
 namespace plotwell::test {
 namespace {
 
-QImage draw(const std::function<void(QPainter&)>& f)
+QImage draw(const std::function<void(Canvas&)>& f)
+{
+    QImage img(120, 40, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        CanvasImage canvas(img, QPalette());
+        canvas.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        canvas.setPenColor(0x00000000);
+        f(canvas);
+    }
+    return img;
+}
+
+QImage drawPlain(const QString& text)
 {
     QImage img(120, 40, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
     p.setPen(Qt::black);
-    f(p);
+    p.drawText(QRect(0, 0, 120, 40), Qt::AlignLeft | Qt::AlignTop, text);
     return img;
 }
 
@@ -34,9 +49,9 @@ int leftmostInk(const QImage& img)
 TEST(TextOutput, AmpersandIsDrawnAsItself)
 {
     const TextBox box{0, 0, 120, 40};
-    const QImage shown = draw([&](QPainter& p) { DisplayUnicode(p, QStringLiteral("a&b"), box, tfLeft, false); });
-    const QImage plain = draw([&](QPainter& p) { p.drawText(QRect(0, 0, 120, 40), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("a&b")); });
-    const QImage mnemonic = draw([&](QPainter& p) { DisplayUnicode(p, QStringLiteral("ab"), box, tfLeft, false); });
+    const QImage shown = draw([&](Canvas& p) { DisplayUnicode(p, QStringLiteral("a&b"), box, tfLeft, false); });
+    const QImage plain = drawPlain(QStringLiteral("a&b"));
+    const QImage mnemonic = draw([&](Canvas& p) { DisplayUnicode(p, QStringLiteral("ab"), box, tfLeft, false); });
     EXPECT_EQ(shown, plain);
     EXPECT_NE(shown, mnemonic);
 }
@@ -44,8 +59,8 @@ TEST(TextOutput, AmpersandIsDrawnAsItself)
 TEST(TextOutput, CentredTextStartsFurtherRight)
 {
     const TextBox box{0, 0, 120, 40};
-    const int left = leftmostInk(draw([&](QPainter& p) { DisplayUnicode(p, QStringLiteral("ab"), box, tfLeft, false); }));
-    const int centred = leftmostInk(draw([&](QPainter& p) { DisplayUnicode(p, QStringLiteral("ab"), box, tfCenter, false); }));
+    const int left = leftmostInk(draw([&](Canvas& p) { DisplayUnicode(p, QStringLiteral("ab"), box, tfLeft, false); }));
+    const int centred = leftmostInk(draw([&](Canvas& p) { DisplayUnicode(p, QStringLiteral("ab"), box, tfCenter, false); }));
     EXPECT_LT(left, 5);
     EXPECT_GT(centred, 40);
 }

@@ -1,0 +1,457 @@
+#include "line_graph_renderer.h"
+
+#include "axis_label_format.h"
+#include "base_line_collection.h"
+#include "frame/canvas.h"
+#include "frame/color_value.h"
+#include "frame/guard.h"
+#include "frame/text_output.h"
+#include "frame/tooltip.h"
+#include "increment_collection.h"
+#include "series_collection.h"
+#include "value_mapping.h"
+
+#include <array>
+#include <vector>
+
+namespace plotwell {
+
+namespace {
+
+const QString kModule = QStringLiteral("LineGraph");
+
+QStringList seriesNames(const lngrfSeriesCol* series)
+{
+    QStringList names;
+    if (series)
+        for (const auto& s : series->series())
+            names << s->Name();
+    return names;
+}
+
+// A position plus a thickness; beyond 32 bits it is an overflow, as the
+// stored rectangle could not hold it.
+int32_t addPixels(int32_t position, int32_t thickness)
+{
+    int32_t sum = 0;
+    if (__builtin_add_overflow(position, thickness, &sum))
+        throw Error::overflow();
+    return sum;
+}
+
+// The drawing of one redraw: the layout, the mapping and the canvas shared by
+// the element routines, which are called in the order of paint().
+class LineGraphRenderer {
+public:
+    LineGraphRenderer(Canvas& canvas, const LineGraphScene& scene)
+        : canvas_(canvas), scene_(scene), p_(scene.props), layout_(lineGraphLayout(canvas, scene)),
+          map_(p_, layout_)
+    {
+    }
+
+    void paint()
+    {
+        canvas_.clear();
+        DrawPicture();
+        if (layout_.tooSmall()) {
+            DisplayError();
+            return;
+        }
+        if (scene_.tipOwner)
+            SetToolTip(QString(), 0, 0, 0, 0, scene_.tipOwner, true); // base-line tips are rebuilt
+        DrawGrid();
+        DrawSeries();
+        DrawBaseLines();
+        DrawLegend();
+        DrawBorder();
+        DrawAxis();
+    }
+
+private:
+    // --- helpers --------------------------------------------------------------------
+
+    QSize measure(const QString& text) const { return canvas_.textSize(text); }
+
+    void text(const QString& s, int left, int top, int right, int bottom, unsigned format)
+    {
+        DisplayUnicode(canvas_, s, TextBox{left, top, right, bottom}, format, p_.UseUnicode);
+    }
+
+    // A text centred in a box of its own size at (left, top).
+    void textAt(const QString& s, int left, int top)
+    {
+        const QSize size = measure(s);
+        text(s, left, top, left + size.width(), top + size.height(), tfCenter);
+    }
+
+    // Paints a rectangle with pen and fill in the background colour.
+    void erase(int left, int top, int right, int bottom)
+    {
+        canvas_.setPenColor(p_.BackColor.value);
+        canvas_.setFillColor(p_.BackColor.value);
+        canvas_.setFillStyle(FillStyle::Solid);
+        canvas_.drawRectangle(left, top, right, bottom);
+        canvas_.setFillStyle(FillStyle::Transparent);
+    }
+
+    template <class F>
+    void routine(const char* label, F&& body)
+    {
+        guard(kModule, QString::fromLatin1(label), std::forward<F>(body));
+    }
+
+    // --- element routines, in drawing order --------------------------------------------
+
+    void DrawPicture()
+    {
+        routine("DrawPicture", [&] {
+            const QImage& picture = p_.Picture;
+            if (picture.isNull())
+                return;
+            const int pw = picture.width();
+            const int ph = picture.height();
+            const auto& l = layout_;
+            switch (p_.PictureDisplay) {
+            case pdcCenter:
+                canvas_.drawPicture(picture, l.GL + (l.GW - pw) / 2, l.GT + (l.GH - ph) / 2, pw, ph);
+                break;
+            case pdcStretch:
+                canvas_.drawPicture(picture, l.GL, l.GT, l.GW, l.GH);
+                break;
+            case pdcTile:
+                if (pw == 0 || ph == 0)
+                    throw Error::divisionByZero();
+                // The last column and row run past the graph area by up to one tile.
+                for (int j = 0; j <= l.GW / pw; ++j)
+                    for (int i = 0; i <= l.GH / ph; ++i)
+                        canvas_.drawPicture(picture, l.GL + j * pw, l.GT + i * ph, pw, ph);
+                break;
+            default: break;
+            }
+        });
+    }
+
+    void DrawGrid()
+    {
+        routine("DrawGrid", [&] {
+            const auto& l = layout_;
+            const int xs = std::max(1, toPixel(p_.IncrementHorz * double(l.xPixelsPerUnit)));
+            const int ys = std::max(1, toPixel(p_.IncrementVert * double(l.yPixelsPerUnit)));
+            canvas_.setPenColor(p_.TextColor.value);
+            if (p_.GridMode == grdLines) {
+                canvas_.setPenColor(p_.GridColor.value);
+                for (int y = 0; y <= l.GH; y += ys)
+                    canvas_.drawLine({l.GL, l.GT + l.GH - y}, {l.GL + l.GW, l.GT + l.GH - y});
+                for (int x = 0; x <= l.GW; x += xs)
+                    canvas_.drawLine({l.GL + x, l.GT}, {l.GL + x, l.GT + l.GH});
+            } else if (p_.GridMode == grdDot) {
+                // The dots are in the text colour, not the grid colour.
+                for (int x = 0; x <= l.GW; x += xs)
+                    for (int y = 0; y <= l.GH; y += ys)
+                        canvas_.drawPixel({l.GL + x, l.GT + l.GH - y});
+            }
+            // Top and right edges, in the colour in force.
+            canvas_.drawLine({l.GL, l.GT}, {l.GL + l.GW, l.GT});
+            canvas_.drawLine({l.GL + l.GW, l.GT}, {l.GL + l.GW, l.GT + l.GH});
+        });
+    }
+
+    // The series are part of Refresh itself: a failure here ends the redraw.
+    void DrawSeries()
+    {
+        if (!scene_.series)
+            return;
+        const bool fill = scene_.series->Count() == 1 && p_.FillGraph;
+        std::vector<QPoint> points;
+        std::vector<QPoint> markers;
+        for (const auto& s : scene_.series->series()) {
+            canvas_.setPenColor(s->Color().value);
+            const auto& collection = s->Points()->points();
+            points.clear();
+            markers.clear();
+            points.reserve(collection.count());
+            if (p_.ShowMarkers)
+                markers.reserve(collection.count());
+            for (const auto& pt : collection) {
+                const float px = map_.x(pt->X());
+                const float py = map_.y(pt->Y());
+                points.emplace_back(toPixel(px), toPixel(py));
+                // The box (px - 1, py - 1, px + 1, py + 1) rounded is always 2 x 2, but at
+                // an exact half it sits one pixel off the rounded point.
+                if (p_.ShowMarkers)
+                    markers.emplace_back(toPixel(px - 1.0) + 1, toPixel(py - 1.0) + 1);
+            }
+            if (fill)
+                drawFilledSeries(*s, points, markers);
+            else
+                drawPlainSeries(*s, points, markers);
+        }
+    }
+
+    // Markers and segments in one colour: their order does not matter, and the
+    // canvas may draw them together.
+    void drawPlainSeries(const lngrfSeriesEl& s, const std::vector<QPoint>& points,
+                         const std::vector<QPoint>& markers)
+    {
+        if (points.size() > 1) {
+            canvas_.setPenStyle(PenStyle(s.DrawStyle()));
+            canvas_.setFillStyle(FillStyle::Transparent);
+            canvas_.setPenWidth(p_.DrawWidth);
+        }
+        canvas_.drawPolyline(points, markers);
+        canvas_.setPenWidth(1);
+        canvas_.setPenStyle(PenStyle::Solid);
+    }
+
+    // With the fill, each segment's fill may paint over the line and marker
+    // before it, so everything goes point by point in the documented order.
+    void drawFilledSeries(const lngrfSeriesEl& s, const std::vector<QPoint>& points,
+                          const std::vector<QPoint>& markers)
+    {
+        const int bottom = layout_.GT + layout_.GH;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (!markers.empty()) {
+                const QPoint m = markers[i];
+                canvas_.drawRectangle(m.x() - 1, m.y() - 1, m.x() + 1, m.y() + 1);
+            }
+            if (i == 0)
+                continue;
+            const QPoint q = points[i - 1];
+            const QPoint p = points[i];
+            canvas_.setPenStyle(PenStyle(s.DrawStyle()));
+            canvas_.setPenWidth(1);
+            canvas_.setFillStyle(FillStyle::Solid);
+            canvas_.setFillColor(p_.FillColor.value);
+            canvas_.setPenColor(p_.FillColor.value);
+            const std::array<QPoint, 4> corner{q, QPoint(q.x(), bottom), QPoint(p.x(), bottom), p};
+            canvas_.drawLine(corner[0], corner[2]);
+            canvas_.drawLine(corner[1], corner[2]);
+            canvas_.drawLine(corner[2], corner[3]);
+            canvas_.drawLine(corner[3], corner[0]);
+            canvas_.drawPolygon(corner);
+            canvas_.setPenColor(s.Color().value);
+            canvas_.setFillStyle(FillStyle::Transparent);
+            canvas_.setPenWidth(p_.DrawWidth);
+            canvas_.drawLine(q, p);
+            canvas_.setPenWidth(1);
+            canvas_.setPenStyle(PenStyle::Solid);
+        }
+    }
+
+    void DrawBaseLines()
+    {
+        routine("DrawBaseLines", [&] {
+            if (!scene_.baseLines)
+                return;
+            const auto& l = layout_;
+            const int savedWidth = canvas_.state().penWidth;
+            for (const auto& b : scene_.baseLines->lines()) {
+                DrawnRect r;
+                if (b->Direction() == bldcVertical) {
+                    r.left = toPixel(map_.baseLineX(b->XYValue()));
+                    r.top = l.GT;
+                    r.right = addPixels(r.left, b->Thickness());
+                    r.bottom = l.GT + l.GH;
+                } else {
+                    r.left = l.GL;
+                    r.top = toPixel(map_.y(b->XYValue()));
+                    r.right = l.GL + l.GW;
+                    r.bottom = addPixels(r.top, b->Thickness());
+                }
+                b->setDrawn(r);
+                // A bar with a one-pixel outline in the text colour: at thickness 1
+                // or 2 only the outline shows.
+                canvas_.setFillColor(b->Color().value);
+                canvas_.setPenColor(p_.TextColor.value);
+                canvas_.setFillStyle(FillStyle::Solid);
+                canvas_.drawRectangle(r.left, r.top, r.right, r.bottom);
+                canvas_.setFillStyle(FillStyle::Transparent);
+            }
+            canvas_.setPenWidth(savedWidth);
+        });
+    }
+
+    void DrawLegend()
+    {
+        routine("DrawLegend", [&] {
+            const int n = scene_.series ? scene_.series->Count() : 0;
+            if (n == 0)
+                return;
+            const auto& l = layout_;
+            const int a = l.GL + l.GW;
+            const int left = a + 3;
+            erase(left, l.GT, l.W, l.H);
+            if (!p_.ShowLegend)
+                return;
+            // The control's own foreground colour, which the library never sets.
+            const ColorValue foreground = SystemColor::ButtonText;
+            canvas_.setPenColor(foreground);
+            canvas_.setFillColor(foreground);
+            canvas_.setFillStyle(FillStyle::Solid);
+            canvas_.drawRectangle(a + 5, l.GT + 2, left + l.legendWidth + 2, l.GT + l.TH * n + 10);
+            canvas_.setFillColor(p_.BackColor.value);
+            canvas_.drawRectangle(left, l.GT, left + l.legendWidth, l.GT + l.TH * n + 8);
+            canvas_.setFillStyle(FillStyle::Transparent);
+            const int box = l.legendBoxSize;
+            int index = 0;
+            for (const auto& s : scene_.series->series()) {
+                const int top = l.GT + l.TH * index++ + 4;
+                canvas_.setFillStyle(FillStyle::Solid);
+                canvas_.setFillColor(s->Color().value);
+                canvas_.setPenColor(p_.TextColor.value);
+                canvas_.drawRectangle(a + 7, top, a + box + 7, top + box);
+                canvas_.setFillStyle(FillStyle::Transparent);
+                textAt(s->Name(), a + box + 15, top);
+            }
+        });
+    }
+
+    void DrawBorder()
+    {
+        routine("DrawBorder", [&] {
+            if (p_.BorderStyle != gbcFixedSingle)
+                return;
+            canvas_.setPenColor(p_.TextColor.value);
+            canvas_.drawRectangle(0, 0, layout_.W, layout_.H);
+        });
+    }
+
+    void DrawAxis()
+    {
+        routine("DrawAxis", [&] {
+            const auto& l = layout_;
+            const int nameTop = l.GT + l.GH + l.xAxisMarkerHeight;
+            erase(l.GL, nameTop, l.GL + l.GW, nameTop + l.xAxisTextHeight - 1);
+            canvas_.setPenColor(p_.TextColor.value);
+            text(p_.XAxisName, l.GL, nameTop + 2, l.GL + l.GW, nameTop + 2 + l.TH, tfCenter);
+
+            erase(2, l.GT, l.yAxisTextWidth + 2, l.GT + l.GH);
+            // The Y-axis name stands vertically, one character per line.
+            int top = (l.GT + l.GH - int(p_.YAxisName.size()) * l.TH) / 2;
+            for (const QChar c : p_.YAxisName) {
+                canvas_.setPenColor(p_.TextColor.value);
+                text(QString(c), 2, top, l.yAxisTextWidth + 2, top + l.TH, tfCenter);
+                top += l.TH;
+            }
+
+            canvas_.setPenColor(p_.TextColor.value);
+            canvas_.drawRectangle(l.GL, l.GT, l.GL + l.GW + 2, l.GT + l.GH);
+            DrawYAxisMarkers();
+            DrawXAxisMarkers();
+
+            erase(l.GL, 2, l.GL + l.GW, l.GT - 1);
+            canvas_.setPenColor(p_.TextColor.value);
+            text(p_.GraphTitle, l.GL, 4, l.GL + l.GW, 4 + measure(p_.GraphTitle).height(), tfCenter);
+        });
+    }
+
+    void DrawYAxisMarkers()
+    {
+        routine("DrawYAxisMarkers", [&] {
+            const auto& l = layout_;
+            erase(l.yAxisTextWidth + 2, 2, l.yAxisTextWidth + l.yAxisMarkerWidth + 1, l.H - 3);
+            const VerticalSteps s = l.yLabels;
+            if (s.none())
+                return;
+            const double sign = p_.MinY > p_.MaxY ? -1.0 : 1.0;
+            int last = -100000;
+            for (qint64 f = 0; s.step > 0 ? f <= s.extent : f >= s.extent; f += s.step) {
+                if (f - last <= l.TH + 4)
+                    continue;
+                const double value = f == 0 ? p_.MinY : p_.MinY + sign * p_.IncrementVert * (double(f) / s.step);
+                const QString label = formatAxisLabel(value, p_.DecimalPlacesY, scene_.decimalPoint);
+                canvas_.setPenColor(p_.TextColor.value);
+                const int top = l.GT + l.GH - int(f) - l.TH / 2;
+                if (top > 0)
+                    textAt(label, l.yAxisTextWidth + 6, top);
+                last = int(f);
+            }
+        });
+    }
+
+    void DrawXAxisMarkers()
+    {
+        routine("DrawXAxisMarkers", [&] {
+            const auto& l = layout_;
+            erase(l.GL, l.GT + l.GH + 1, l.GL + l.GW + 1, l.GT + l.GH + l.xAxisMarkerHeight);
+            const int e = toPixel(p_.IncrementHorz * double(l.xPixelsPerUnit));
+            const bool defined = p_.DefineIncrement;
+            const int count = defined && scene_.definedIncs ? scene_.definedIncs->Count() : 0;
+            if (!defined && p_.IncrementHorz == 0)
+                throw Error::divisionByZero();
+            const int first = 0;
+            const int last = defined ? count - 1 : toPixel(l.xRange / p_.IncrementHorz * e);
+            const int step = defined ? 1 : e;
+            if (step == 0 || last == 0)
+                return;
+            const double sign = p_.MinX > p_.MaxX ? -1.0 : 1.0;
+            int k = 0;
+            for (qint64 m = first; step > 0 ? m <= last : m >= last; m += step) {
+                const int pos = toPixel(double(m) / (last - first) * l.GW);
+                QString label;
+                if (defined)
+                    label = scene_.definedIncs->captions().at(m + 1)->Caption();
+                else
+                    label = formatAxisLabel(m == 0 ? p_.MinX : p_.MinX + sign * p_.IncrementHorz * (double(m) / e),
+                                            p_.DecimalPlacesX, scene_.decimalPoint);
+                const int v = measure(label).width();
+                const int left = l.GL + pos - v / 2;
+                // Labels alternate between the lower row (1st, 3rd, ...) and the upper.
+                const int top = l.GT + l.GH + 2 + (k % 2 == 0 ? l.TH : 0);
+                canvas_.setPenColor(p_.TextColor.value);
+                textAt(label, left, top);
+                ++k;
+            }
+        });
+    }
+
+    void DisplayError()
+    {
+        routine("DisplayError", [&] {
+            const QString message = QStringLiteral("The graph area is too small to display the graph!");
+            const QSize size = measure(message);
+            const int w = size.width() + 4;
+            const int h = size.height() + 4;
+            const int left = (layout_.W - w) / 2;
+            const int top = (layout_.H - h) / 2;
+            if (scene_.tipOwner)
+                SetToolTip(message, left, top, w, h, scene_.tipOwner, false);
+            const ColorValue pen = canvas_.state().penColor;
+            canvas_.setFillColor(SystemColor::InfoBackground);
+            canvas_.setFillStyle(FillStyle::Solid);
+            canvas_.drawRectangle(left, top, left + w, top + h);
+            canvas_.setFillStyle(FillStyle::Transparent);
+            canvas_.setPenColor(SystemColor::InfoText);
+            text(message, left + 2, top + 2, left + 2 + size.width(), top + 2 + size.height(), tfLeft);
+            canvas_.setPenColor(pen);
+        });
+    }
+
+    Canvas& canvas_;
+    const LineGraphScene& scene_;
+    const LineGraphProperties& p_;
+    const LineGraphLayout layout_;
+    const ValueMapping map_;
+};
+
+} // namespace
+
+LineGraphLayout lineGraphLayout(Canvas& canvas, const LineGraphScene& scene)
+{
+    canvas.setFont(scene.props.Font);
+    return computeLineGraphLayout(scene.props, {canvas.size(), seriesNames(scene.series), scene.decimalPoint},
+                                  measureOn(canvas));
+}
+
+void paintLineGraph(Canvas& canvas, const LineGraphScene& scene)
+{
+    canvas.setFont(scene.props.Font);
+    canvas.setBackColor(scene.props.BackColor.value);
+    canvas.setPenColor(scene.props.TextColor.value);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.setFillStyle(FillStyle::Transparent);
+    LineGraphRenderer(canvas, scene).paint();
+}
+
+} // namespace plotwell

@@ -1,0 +1,145 @@
+#include "render_document.h"
+
+#include "json_values.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace plotwell::render {
+
+namespace {
+
+QString at(const QString& list, qsizetype index)
+{
+    return QStringLiteral("%1[%2]").arg(list).arg(index);
+}
+
+QJsonArray readList(const QJsonObject& o, const QString& key)
+{
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined())
+        return {};
+    if (!v.isArray())
+        throw DocumentError(QStringLiteral("%1: expected a list").arg(key));
+    return v.toArray();
+}
+
+QJsonObject readObject(const QJsonValue& v, const QString& where)
+{
+    if (!v.isObject())
+        throw DocumentError(QStringLiteral("%1: expected an object").arg(where));
+    return v.toObject();
+}
+
+// Line and column of a byte offset, for JSON syntax errors.
+QString position(const QByteArray& json, int offset)
+{
+    int line = 1, column = 1;
+    for (int i = 0; i < offset && i < json.size(); ++i) {
+        if (json[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+SeriesEntry readSeries(const QJsonValue& v, const QString& where)
+{
+    const QJsonObject o = readObject(v, where);
+    requireKnownKeys(o, {QStringLiteral("name"), QStringLiteral("color"), QStringLiteral("style"), QStringLiteral("points")},
+                     where);
+    SeriesEntry s;
+    if (o.contains(QLatin1String("name")))
+        s.name = readText(o.value(QLatin1String("name")), where + QStringLiteral(".name"));
+    if (o.contains(QLatin1String("color")))
+        s.color = readColour(o.value(QLatin1String("color")), where + QStringLiteral(".color"));
+    if (o.contains(QLatin1String("style")))
+        s.style = readInteger(o.value(QLatin1String("style")), where + QStringLiteral(".style"), 0, 6);
+    const QString pointsWhere = where + QStringLiteral(".points");
+    const QJsonValue points = o.value(QLatin1String("points"));
+    if (!points.isUndefined() && !points.isArray())
+        throw DocumentError(QStringLiteral("%1: expected a list of [x, y] pairs").arg(pointsWhere));
+    const QJsonArray list = points.toArray();
+    s.points.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QJsonArray pair = list.at(i).toArray();
+        if (!list.at(i).isArray() || pair.size() != 2)
+            throw DocumentError(QStringLiteral("%1: expected a pair [x, y]").arg(at(pointsWhere, i)));
+        s.points.emplace_back(readNumber(pair.at(0), at(pointsWhere, i) + QStringLiteral("[0]")),
+                              readNumber(pair.at(1), at(pointsWhere, i) + QStringLiteral("[1]")));
+    }
+    return s;
+}
+
+BaseLineEntry readBaseLine(const QJsonValue& v, const QString& where)
+{
+    const QJsonObject o = readObject(v, where);
+    requireKnownKeys(o,
+                     {QStringLiteral("value"), QStringLiteral("direction"), QStringLiteral("thickness"),
+                      QStringLiteral("color"), QStringLiteral("toolTip")},
+                     where);
+    BaseLineEntry b;
+    if (!o.contains(QLatin1String("value")))
+        throw DocumentError(QStringLiteral("%1: a base line needs its \"value\"").arg(where));
+    b.value = readNumber(o.value(QLatin1String("value")), where + QStringLiteral(".value"));
+    if (o.contains(QLatin1String("direction"))) {
+        const QString d = readText(o.value(QLatin1String("direction")), where + QStringLiteral(".direction"));
+        if (d == QLatin1String("horizontal"))
+            b.direction = 1;
+        else if (d == QLatin1String("vertical"))
+            b.direction = 2;
+        else
+            throw DocumentError(QStringLiteral("%1.direction: expected \"horizontal\" or \"vertical\", found \"%2\"")
+                                    .arg(where, d));
+    }
+    if (o.contains(QLatin1String("thickness")))
+        b.thickness = readInteger(o.value(QLatin1String("thickness")), where + QStringLiteral(".thickness"), 1, kMaxSide);
+    if (o.contains(QLatin1String("color")))
+        b.color = readColour(o.value(QLatin1String("color")), where + QStringLiteral(".color"));
+    if (o.contains(QLatin1String("toolTip")))
+        b.toolTip = readText(o.value(QLatin1String("toolTip")), where + QStringLiteral(".toolTip"));
+    return b;
+}
+
+} // namespace
+
+RenderDocument readRenderDocument(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw DocumentError(QStringLiteral("not valid JSON at %1: %2").arg(position(json, error.offset), error.errorString()));
+    if (!doc.isObject())
+        throw DocumentError(QStringLiteral("the file must hold one JSON object"));
+    const QJsonObject root = doc.object();
+    requireKnownKeys(root,
+                     {QStringLiteral("control"), QStringLiteral("width"), QStringLiteral("height"),
+                      QStringLiteral("properties"), QStringLiteral("series"), QStringLiteral("baseLines"),
+                      QStringLiteral("definedCaptions")},
+                     QStringLiteral("the file"));
+    RenderDocument d;
+    for (const char* key : {"control", "width", "height"})
+        if (!root.contains(QLatin1String(key)))
+            throw DocumentError(QStringLiteral("the file needs \"%1\"").arg(QLatin1String(key)));
+    d.control = readText(root.value(QLatin1String("control")), QStringLiteral("control"));
+    d.size = QSize(readInteger(root.value(QLatin1String("width")), QStringLiteral("width"), 1, kMaxSide),
+                   readInteger(root.value(QLatin1String("height")), QStringLiteral("height"), 1, kMaxSide));
+    if (root.contains(QLatin1String("properties")))
+        d.properties = readObject(root.value(QLatin1String("properties")), QStringLiteral("properties"));
+    const QJsonArray series = readList(root, QStringLiteral("series"));
+    for (qsizetype i = 0; i < series.size(); ++i)
+        d.series.push_back(readSeries(series.at(i), at(QStringLiteral("series"), i)));
+    const QJsonArray baseLines = readList(root, QStringLiteral("baseLines"));
+    for (qsizetype i = 0; i < baseLines.size(); ++i)
+        d.baseLines.push_back(readBaseLine(baseLines.at(i), at(QStringLiteral("baseLines"), i)));
+    const QJsonArray captions = readList(root, QStringLiteral("definedCaptions"));
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        d.definedCaptions << readText(captions.at(i), at(QStringLiteral("definedCaptions"), i));
+    return d;
+}
+
+} // namespace plotwell::render

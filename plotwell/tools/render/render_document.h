@@ -1,0 +1,49 @@
+// A graph file: which control, its size, its properties by their persisted keys
+// and its model. Reading checks the shape of the whole file and every model
+// value; the properties are checked by the control's loader, which knows them.
+#pragma once
+
+#include "frame/variant.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace plotwell::render {
+
+struct SeriesEntry {
+    QString name;
+    Colour color;
+    int style = 0;
+    std::vector<std::pair<double, double>> points;
+};
+
+struct BaseLineEntry {
+    double value = 0;
+    int direction = 1;
+    int thickness = 1;
+    Colour color;
+    QString toolTip;
+};
+
+struct RenderDocument {
+    QString control;
+    QSize size;
+    QJsonObject properties;
+    std::vector<SeriesEntry> series;
+    std::vector<BaseLineEntry> baseLines;
+    QStringList definedCaptions;
+};
+
+// The largest picture side the tool draws, in pixels.
+inline constexpr int kMaxSide = 10000;
+
+// Throws DocumentError naming the first mistake.
+RenderDocument readRenderDocument(const QByteArray& json);
+
+} // namespace plotwell::render
