@@ -185,9 +185,11 @@ TEST_F(LineGraphLayoutTest, EqualMinAndMaxYPutEverythingOnTheBottomRow)
     const auto horizontal = std::count_if(grid.begin(), grid.end(), [](auto& c) { return c.points[0].y() == c.points[1].y(); });
     EXPECT_EQ(horizontal, l.GH + 1 + 1); // every row, plus the top edge
     // No Y labels: the only texts left of the graph area are the axis name's letters.
-    for (const auto& c : callsOf(Kind::Text))
-        if (c.left < l.GL)
+    for (const auto& c : callsOf(Kind::Text)) {
+        if (c.left < l.GL) {
             EXPECT_EQ(c.text.size(), 1) << c.text.toStdString();
+        }
+    }
 }
 
 TEST_F(LineGraphLayoutTest, OnlyASingleSeriesIsFilled)
