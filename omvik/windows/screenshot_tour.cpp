@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 
 #include "combo_list.h"
 #include "data/program_state.h"
@@ -41,6 +43,15 @@ void Choose(ComboList* list, const QString& text)
 {
     const int i = list->findText(text);
     list->setSelection(i);
+}
+
+// The line graph redraws a moment after its last resize; wait that out.
+void SettleAfterResize()
+{
+    QEventLoop loop;
+    QTimer::singleShot(2500, &loop, &QEventLoop::quit);
+    loop.exec();
+    Settle();
 }
 
 class Tour {
@@ -97,6 +108,8 @@ public:
         shoot(trans, "frmTrans");
         FrmGraph& graph = app_.graph();
         graph.resize(720, 480);
+        graph.show();
+        SettleAfterResize();
         shoot(graph, "frmGraph");
 
         FrmConv& conv = app_.convert();
