@@ -103,6 +103,33 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
     if (left == right || top == bottom)
         return;
     const CanvasState& s = state();
+    if (drawsHairline() && image_.rect().contains(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)))) {
+        // A solid one-pixel outline of a box inside the image is its edge rows
+        // and columns, which fillRect paints without Qt's path stroker; an
+        // outline over a solid fill of its own colour is the whole box.
+        const QColor penColor = color(s.penColor);
+        if (penColor.alpha() == 255) {
+            const int w = right - left;
+            const int h = bottom - top;
+            if (s.fillStyle == FillStyle::Solid) {
+                const QColor fillColor = color(s.fillColor);
+                if (fillColor == penColor) {
+                    painter_.fillRect(left, top, w, h, penColor);
+                    return;
+                }
+                painter_.fillRect(left, top, w, h, fillColor);
+            }
+            painter_.fillRect(left, top, w, 1, penColor);
+            if (h > 1)
+                painter_.fillRect(left, bottom - 1, w, 1, penColor);
+            if (h > 2) {
+                painter_.fillRect(left, top + 1, 1, h - 2, penColor);
+                if (w > 1)
+                    painter_.fillRect(right - 1, top + 1, 1, h - 2, penColor);
+            }
+            return;
+        }
+    }
     const QPen pen = linePen();
     if (s.fillStyle == FillStyle::Solid) {
         // Without an outline the filled box is one pixel smaller each way,
