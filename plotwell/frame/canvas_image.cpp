@@ -6,10 +6,15 @@
 #include "frame/polyline_raster.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QPolygon>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 namespace plotwell {
@@ -103,6 +108,33 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
     if (left == right || top == bottom)
         return;
     const CanvasState& s = state();
+    if (drawsHairline() && image_.rect().contains(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)))) {
+        // A solid one-pixel outline of a box inside the image is its edge rows
+        // and columns, which fillRect paints without Qt's path stroker; an
+        // outline over a solid fill of its own colour is the whole box.
+        const QColor penColor = color(s.penColor);
+        if (penColor.alpha() == 255) {
+            const int w = right - left;
+            const int h = bottom - top;
+            if (s.fillStyle == FillStyle::Solid) {
+                const QColor fillColor = color(s.fillColor);
+                if (fillColor == penColor) {
+                    painter_.fillRect(left, top, w, h, penColor);
+                    return;
+                }
+                painter_.fillRect(left, top, w, h, fillColor);
+            }
+            painter_.fillRect(left, top, w, 1, penColor);
+            if (h > 1)
+                painter_.fillRect(left, bottom - 1, w, 1, penColor);
+            if (h > 2) {
+                painter_.fillRect(left, top + 1, 1, h - 2, penColor);
+                if (w > 1)
+                    painter_.fillRect(right - 1, top + 1, 1, h - 2, penColor);
+            }
+            return;
+        }
+    }
     const QPen pen = linePen();
     if (s.fillStyle == FillStyle::Solid) {
         // Without an outline the filled box is one pixel smaller each way,
@@ -167,6 +199,43 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     painter_.drawText(QRect(left, top, right - left, bottom - top), flags, text);
 }
 
+namespace {
+
+// The advances of the texts measured in one font on devices of one
+// resolution. Every redraw measures the same labels, names and title again
+// on a new canvas, and shaping a text is most of the cost of measuring it,
+// so the widths outlive the canvas. A change of the font, the resolution or
+// the application's font database starts the cache afresh.
+struct AdvanceCache {
+    QFont font;
+    int dpiX = 0;
+    int dpiY = 0;
+    int generation = -1;
+    QHash<QString, qreal> advances;
+};
+
+std::atomic<int> fontDatabaseGeneration{0};
+
+int currentFontDatabaseGeneration()
+{
+    // Connected once per application object; a new application starts afresh.
+    static QPointer<QGuiApplication> connectedTo;
+    static std::mutex mutex;
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const std::lock_guard lock(mutex);
+        if (connectedTo != app) {
+            connectedTo = app;
+            ++fontDatabaseGeneration;
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { ++fontDatabaseGeneration; });
+        }
+    }
+    return fontDatabaseGeneration.load();
+}
+
+constexpr qsizetype kMaxCachedAdvances = 4096;
+
+}  // namespace
+
 QSize CanvasImage::textSize(const QString& text) const
 {
     // Metrics are looked up once per font, not once per text.
@@ -175,10 +244,30 @@ QSize CanvasImage::textSize(const QString& text) const
         metrics_.emplace(metricsFont_, &image_);
     }
     const QFontMetricsF& metrics = *metrics_;
+    thread_local AdvanceCache cache;
+    const int generation = currentFontDatabaseGeneration();
+    const int dpiX = image_.logicalDpiX();
+    const int dpiY = image_.logicalDpiY();
+    if (cache.generation != generation || cache.dpiX != dpiX || cache.dpiY != dpiY || cache.font != metricsFont_ ||
+        cache.advances.size() >= kMaxCachedAdvances) {
+        cache.font = metricsFont_;
+        cache.dpiX = dpiX;
+        cache.dpiY = dpiY;
+        cache.generation = generation;
+        cache.advances.clear();
+    }
+    auto advance = [&](const QString& line) {
+        const auto it = cache.advances.constFind(line);
+        if (it != cache.advances.constEnd())
+            return it.value();
+        const qreal width = metrics.horizontalAdvance(line);
+        cache.advances.insert(line, width);
+        return width;
+    };
     const QStringList lines = text.split(QLatin1Char('\n'));
     qreal width = 0;
     for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
+        width = std::max(width, advance(line));
     return QSize(roundHalfEven(width), roundHalfEven(metrics.height() * lines.size()));
 }
 

@@ -3,10 +3,12 @@
 #include "frame/painter_conventions.h"
 #include "frame/painter_state_guard.h"
 
+#include <QLine>
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace plotwell {
@@ -100,6 +102,39 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
     painter.setBrush(Qt::NoBrush);
 
     RunCollector collector(clip);
+    // The segments that change column, drawn together at the end: one pen, one
+    // clip and one colour, so their order does not matter.
+    std::vector<QLine> lines;
+    // Every point before the last one the series moves away from is painted by
+    // the segment that leaves it (a segment paints its first point).
+    std::size_t lastMove = 0;
+    for (std::size_t i = points.size(); i-- > 1;) {
+        if (points[i] != points[i - 1]) {
+            lastMove = i;
+            break;
+        }
+    }
+    // The line from `from` to `to` without `to`, as drawLineExcludingEnd draws it.
+    auto addLine = [&](QPoint from, QPoint to, bool toPaintedLater) {
+        const qint64 dx = qint64(to.x()) - from.x();
+        const qint64 dy = qint64(to.y()) - from.y();
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const qint64 major = xMajor ? dx : dy;
+        if (major > 0) {
+            lines.emplace_back(from, to);
+        } else if (dx == 0 || dy == 0 || std::llabs(dx) == std::llabs(dy)) {
+            const QPoint step(int(-dx / std::llabs(major)), int(-dy / std::llabs(major)));
+            lines.emplace_back(to + step, from + step);
+        } else if (toPaintedLater) {
+            // drawLineExcludingEnd draws from `to` forward, clips `to` away and
+            // sets `from`. Here `to` is painted by a later segment anyway, so
+            // the unclipped line plus the pixel `from` gives the same pixels.
+            lines.emplace_back(to, from);
+            collector.add(from.x(), from.y(), from.y());
+        } else {
+            drawLineExcludingEnd(painter, from, to);
+        }
+    };
     // The run of the column the series is in now, merged in registers: with X
     // increasing, consecutive segments nearly always extend it. A run that
     // does not touch it goes to the collector, as it would have on its own.
@@ -118,7 +153,7 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
             continue;
         const QPoint q = points[i - 1];
         if (q.x() != p.x()) {
-            drawLineExcludingEnd(painter, q, p);
+            addLine(q, p, i < lastMove);
             continue;
         }
         // Downward q.y .. p.y - 1, upward p.y + 1 .. q.y, nothing for a
@@ -140,6 +175,8 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
         runBottom = bottom;
     }
     collector.add(runX, runTop, runBottom);
+    if (!lines.empty())
+        painter.drawLines(lines.data(), int(lines.size()));
     for (const QRect& run : collector.finish())
         painter.fillRect(run, color);
 }
