@@ -6,26 +6,13 @@
 
 // Types and entry-point signatures only: the library itself is not linked.
 #include "frame/plotwell_api.h"
+#include "frame/property_text.h"
 
 namespace omvik::gui {
 
-namespace {
+using plotwell::QuotedPropertyText;
 
-QString Quoted(const QString& s)
-{
-    QString out = QStringLiteral("\"");
-    for (const QChar c : s) {
-        switch (c.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
-        default: out += c;
-        }
-    }
-    return out + QLatin1Char('"');
-}
+namespace {
 
 QString BoolText(bool b) { return b ? QStringLiteral("bool True") : QStringLiteral("bool False"); }
 QString DoubleText(double d) { return QStringLiteral("double ") + QString::number(d, 'g', 17); }
@@ -38,9 +25,9 @@ QString PlotwellLibrary::DesignText(const GraphDesign& d)
     t += QStringLiteral("IncrementHorz = ") + DoubleText(d.incrementHorz) + QLatin1Char('\n');
     t += QStringLiteral("IncrementVert = ") + DoubleText(d.incrementVert) + QLatin1Char('\n');
     t += QStringLiteral("ShowLegend = ") + BoolText(d.showLegend) + QLatin1Char('\n');
-    t += QStringLiteral("YAxisName = text ") + Quoted(d.yAxisName) + QLatin1Char('\n');
-    t += QStringLiteral("Font = font ") + Quoted(d.font.toString()) + QLatin1Char('\n');
-    t += QStringLiteral("GraphTitle = text ") + Quoted(d.graphTitle) + QLatin1Char('\n');
+    t += QStringLiteral("YAxisName = text ") + QuotedPropertyText(d.yAxisName) + QLatin1Char('\n');
+    t += QStringLiteral("Font = font ") + QuotedPropertyText(d.font.toString()) + QLatin1Char('\n');
+    t += QStringLiteral("GraphTitle = text ") + QuotedPropertyText(d.graphTitle) + QLatin1Char('\n');
     t += QStringLiteral("FillGraph = ") + BoolText(d.fillGraph) + QLatin1Char('\n');
     return t;
 }

@@ -1,6 +1,7 @@
 #include "property_bag.h"
 
 #include "error.h"
+#include "property_text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,22 +13,6 @@ namespace plotwell {
 namespace {
 
 const QString kHeader = QStringLiteral("# Plotwell properties");
-
-QString quoted(const QString& s)
-{
-    QString out = QStringLiteral("\"");
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
-        default: out += c;
-        }
-    }
-    return out + QLatin1Char('"');
-}
 
 // Reads a quoted text; nullopt when it is not one well-formed quoted text.
 std::optional<QString> unquoted(const QString& s)
@@ -63,11 +48,11 @@ QString valueText(const Variant& v)
     case Variant::Type::Int16: return QStringLiteral("int16 ") + QString::number(*v.peek<int16_t>());
     case Variant::Type::Int32: return QStringLiteral("int32 ") + QString::number(*v.peek<int32_t>());
     case Variant::Type::Double: return QStringLiteral("double ") + QString::number(*v.peek<double>(), 'g', 17);
-    case Variant::Type::Text: return QStringLiteral("text ") + quoted(*v.peek<QString>());
+    case Variant::Type::Text: return QStringLiteral("text ") + QuotedPropertyText(*v.peek<QString>());
     case Variant::Type::Date: return QStringLiteral("date ") + QString::number(v.peek<Date>()->days, 'g', 17);
     case Variant::Type::Colour:
         return QStringLiteral("colour 0x") + QStringLiteral("%1").arg(v.peek<Colour>()->value, 8, 16, QLatin1Char('0')).toUpper();
-    case Variant::Type::Font: return QStringLiteral("font ") + quoted(v.peek<QFont>()->toString());
+    case Variant::Type::Font: return QStringLiteral("font ") + QuotedPropertyText(v.peek<QFont>()->toString());
     case Variant::Type::Picture: {
         QByteArray png;
         QBuffer buffer(&png);
