@@ -170,26 +170,17 @@ private:
         std::vector<QPoint> markers;
         for (const auto& s : scene_.series->series()) {
             canvas_.setPenColor(s->Color().value);
-            const auto& collection = s->Points()->points();
+            const Ref<lngrfPointCol> collection = s->Points();
+            const std::span<const double> xs = collection->xs();
+            const std::span<const double> ys = collection->ys();
             points.clear();
             markers.clear();
-            points.reserve(collection.count());
+            points.reserve(xs.size());
             if (showMarkers)
-                markers.reserve(collection.count());
-            // Each point is an object of its own: ask for the one a few places
-            // ahead while mapping this one, so that walking them does not wait
-            // on memory at every step.
-            constexpr int kAhead = 16;
-            auto ahead = collection.begin();
-            for (int i = 0; i < kAhead && ahead != collection.end(); ++i)
-                ++ahead;
-            for (const auto& pt : collection) {
-                if (ahead != collection.end()) {
-                    __builtin_prefetch(ahead->get());
-                    ++ahead;
-                }
-                const float px = map.x(pt->X());
-                const float py = map.y(pt->Y());
+                markers.reserve(xs.size());
+            for (size_t i = 0; i < xs.size(); ++i) {
+                const float px = map.x(xs[i]);
+                const float py = map.y(ys[i]);
                 points.emplace_back(toPixel(px), toPixel(py));
                 // The box (px - 1, py - 1, px + 1, py + 1) rounded is always 2 x 2, but at
                 // an exact half it sits one pixel off the rounded point.
