@@ -37,6 +37,7 @@ void lngrfSeriesCol::Remove(const Variant& index)
             throw Error::objectRequired();
         series->Points()->Clear();
         series->releasePoints();
+        names_.remove(series.get(), series->Name());
         series->setParent(nullptr);
         items_.removeAt(items_.indexOf(series.get()));
         if (listener_)
@@ -57,6 +58,16 @@ void lngrfSeriesCol::Clear()
         if (listener_)
             listener_->GoRefresh();
     });
+}
+
+void lngrfSeriesCol::renamed(const lngrfSeriesEl* series, const QString& from, const QString& to)
+{
+    names_.rename(series, from, to);
+}
+
+int32_t lngrfSeriesCol::positionOfName(const QString& text) const
+{
+    return names_.firstPosition(text, [&](const lngrfSeriesEl* s) { return items_.indexOf(s); });
 }
 
 void lngrfSeriesCol::setTitle(const QString& v)

@@ -2,6 +2,7 @@
 // of its model: changes below travel up to here and reach the control as events.
 #pragma once
 
+#include "frame/name_index.h"
 #include "frame/stored_collection.h"
 #include "series_element.h"
 
@@ -47,13 +48,17 @@ public:
     void RaisePointRemoved(int32_t seriesIndex, bool refresh);
     bool ValidSeries() const;
     const OrderedCollection<lngrfSeriesEl>& series() const { return items(); }
+    // A series of this collection changed its name.
+    void renamed(const lngrfSeriesEl* series, const QString& from, const QString& to);
 
     const DispatchTable& dispatchTable() const override;
 
 protected:
     std::optional<QString> indexName(int32_t position) const override { return items_.at(position)->Name(); }
+    int32_t positionOfName(const QString& text) const override;
 
 private:
+    NameIndex<lngrfSeriesEl> names_;
     QString title_, subject_, creator_, description_;
     lngrfSeriesColListener* listener_ = nullptr;
     bool suppressEvents_ = false;

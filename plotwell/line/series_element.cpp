@@ -20,6 +20,13 @@ lngrfSeriesEl::~lngrfSeriesEl()
         points_->setParent(nullptr); // a host may still hold the collection
 }
 
+void lngrfSeriesEl::setName(const QString& name)
+{
+    if (Parent())
+        Parent()->renamed(this, name_, name);
+    name_ = name;
+}
+
 bool lngrfSeriesEl::Dirty() const
 {
     return ownDirty() || (points_ && points_->Dirty());
