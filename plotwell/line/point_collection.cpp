@@ -3,6 +3,8 @@
 #include "frame/scope_exit.h"
 #include "series_element.h"
 
+#include <utility>
+
 namespace plotwell {
 
 namespace {
@@ -20,6 +22,7 @@ lngrfPointCol::~lngrfPointCol()
         detach(recent_);
     for (const auto& [slot, e] : held_)
         detach(e);
+    delete spare_;
 }
 
 lngrfPointEl* lngrfPointCol::heldAt(size_t slot) const
@@ -36,7 +39,7 @@ Ref<lngrfPointEl> lngrfPointCol::holdAt(size_t slot) const
 {
     if (lngrfPointEl* e = heldAt(slot))
         return Ref<lngrfPointEl>(e);
-    auto e = makeRef<lngrfPointEl>();
+    Ref<lngrfPointEl> e(spare_ ? std::exchange(spare_, nullptr) : new lngrfPointEl);
     e->setParent(const_cast<lngrfPointCol*>(this));
     e->slot_ = slot;
     if (recent_)
@@ -51,6 +54,16 @@ void lngrfPointCol::forget(const lngrfPointEl* element)
         recent_ = nullptr;
     else
         held_.erase(element->slot_);
+}
+
+void lngrfPointCol::recycle(lngrfPointEl* element)
+{
+    forget(element);
+    element->setParent(nullptr);
+    if (spare_)
+        delete element;
+    else
+        spare_ = element;
 }
 
 int32_t lngrfPointCol::indexOf(const lngrfPointEl* element) const

@@ -53,8 +53,11 @@ private:
     friend class lngrfPointEl;
     PointStore& store() { return store_; }
     const PointStore& store() const { return store_; }
-    // An element the host let go of.
+    // An element that leaves the table of held ones (destroyed or removed).
     void forget(const lngrfPointEl* element);
+    // An element the host let go of: kept as the spare for the next one handed out,
+    // so that an Add whose result is dropped allocates nothing.
+    void recycle(lngrfPointEl* element);
     Ref<lngrfPointEl> holdAt(size_t slot) const;
     lngrfPointEl* heldAt(size_t slot) const;
     void moveHeld(PointStore::Removal removal, size_t removedSlot);
@@ -65,6 +68,7 @@ private:
     // result is dropped costs no table update.
     mutable std::unordered_map<size_t, lngrfPointEl*> held_;
     mutable lngrfPointEl* recent_ = nullptr;
+    mutable lngrfPointEl* spare_ = nullptr;
     // The points of Adds whose events are still running, innermost last: a host
     // handler may remove one, and Add then hands back the removed point.
     struct Pending {

@@ -18,6 +18,14 @@ lngrfPointEl::~lngrfPointEl()
         Parent()->forget(this);
 }
 
+void lngrfPointEl::lastReleased() const
+{
+    if (Parent())
+        Parent()->recycle(const_cast<lngrfPointEl*>(this));
+    else
+        delete this;
+}
+
 double lngrfPointEl::X() const
 {
     return Parent() ? Parent()->store().x(slot_) : x_;

@@ -31,6 +31,7 @@ public:
 private:
     friend class lngrfPointCol;
     ~lngrfPointEl() override;
+    void lastReleased() const override;
     // Takes the point's values from the collection and leaves it (on removal).
     void detach(double x, double y, int32_t itemData, bool dirty);
 

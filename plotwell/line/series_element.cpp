@@ -61,7 +61,7 @@ void lngrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
     guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
         if (!Parent())
             throw Error::objectRequired();
-        Parent()->RaisePointAdded(Index(), pointIndex, refresh);
+        Parent()->RaisePointAdded(Parent()->indexOf(this), pointIndex, refresh);
     });
 }
 
@@ -69,7 +69,7 @@ void lngrfSeriesEl::RaisePointRemoved(bool refresh)
 {
     guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
         if (Parent())
-            Parent()->RaisePointRemoved(Index(), refresh);
+            Parent()->RaisePointRemoved(Parent()->indexOf(this), refresh);
     });
 }
 
