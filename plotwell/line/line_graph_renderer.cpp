@@ -20,7 +20,6 @@ namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("LineGraph");
 
 QStringList seriesNames(const lngrfSeriesCol* series)
 {
@@ -46,7 +45,7 @@ int32_t addPixels(int32_t position, int32_t thickness)
 class LineGraphRenderer : private GraphPainter {
 public:
     LineGraphRenderer(Canvas& canvas, const LineGraphScene& scene)
-        : GraphPainter(canvas, scene.props, kModule, scene.tipOwner), scene_(scene), p_(scene.props),
+        : GraphPainter(canvas, scene.props, QString::fromLatin1(kLineGraphModule), scene.tipOwner), scene_(scene), p_(scene.props),
           layout_(lineGraphLayout(canvas, scene)), map_(p_, layout_)
     {
     }
@@ -310,21 +309,14 @@ private:
         routine("DrawYAxisMarkers", [&] {
             const auto& l = layout_;
             erase(l.yAxisTextWidth + 2, 2, l.yAxisTextWidth + l.yAxisMarkerWidth + 1, l.H - 3);
-            const VerticalSteps s = l.yLabels;
-            if (s.none())
-                return;
             const double sign = p_.MinY > p_.MaxY ? -1.0 : 1.0;
-            int last = -100000;
-            for (qint64 f = 0; s.step > 0 ? f <= s.extent : f >= s.extent; f += s.step) {
-                if (f - last <= l.TH + 4)
-                    continue;
-                const double value = f == 0 ? p_.MinY : p_.MinY + sign * p_.IncrementVert * (double(f) / s.step);
+            for (const int f : l.yLabelOffsets) {
+                const double value = f == 0 ? p_.MinY : p_.MinY + sign * p_.IncrementVert * (double(f) / l.yLabels.step);
                 const QString label = formatAxisLabel(value, p_.DecimalPlacesY, scene_.decimalPoint);
                 canvas_.setPenColor(p_.TextColor.value);
-                const int top = l.GT + l.GH - int(f) - l.TH / 2;
+                const int top = l.GT + l.GH - f - l.TH / 2;
                 if (top > 0)
                     textAt(label, l.yAxisTextWidth + 6, top);
-                last = int(f);
             }
         });
     }

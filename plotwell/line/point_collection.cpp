@@ -7,10 +7,6 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngrfPointCol");
-}
-
 lngrfPointCol::~lngrfPointCol()
 {
     // A host may still hold points: they keep their values.
@@ -80,7 +76,7 @@ Ref<lngrfPointEl> lngrfPointCol::elementAt(int32_t position) const
 
 Ref<lngrfPointEl> lngrfPointCol::Add(double x, double y)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         store_.append(x, y);
         const int32_t position = elementCount();
         if (!parent_)
@@ -102,7 +98,7 @@ Ref<lngrfPointEl> lngrfPointCol::Add(double x, double y)
 
 void lngrfPointCol::AddPoints(std::span<const double> xs, std::span<const double> ys)
 {
-    guard(kModule, QStringLiteral("AddPoints"), [&] {
+    guard(className(), QStringLiteral("AddPoints"), [&] {
         if (xs.size() != ys.size())
             throw Error::invalidArgument();
         if (xs.empty())
@@ -142,7 +138,7 @@ void lngrfPointCol::moveHeld(PointStore::Removal removal, size_t removedSlot)
 
 void lngrfPointCol::Remove(int16_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
+    guard(className(), QStringLiteral("Remove"), [&] {
         if (index < 1 || index > elementCount()) {
             Item(Variant(index)); // reports the bad position, as a lookup would
             throw Error::objectRequired();
@@ -169,7 +165,7 @@ void lngrfPointCol::Remove(int16_t index)
 
 void lngrfPointCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
