@@ -209,23 +209,29 @@ INSTANTIATE_TEST_SUITE_P(Series, PolylineRasterTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the series ends in a column, nothing leaves its last point: the
-// stretches below paint its rows up to that point, never the point itself.
-TEST(PolylineRaster, AStretchAtTheEndLeavesOutItsLastPoint)
+// stretch there paints its rows up to that point, and the point itself only
+// when the stretch passed over it before.
+TEST(PolylineRaster, AStretchAtTheEndPaintsItsLastPointOnlyWhenItPassedIt)
 {
     const QRect clip(QPoint(0, 0), kImageSize);
-    const Series cases[] = {
-        {{5, 5}, {5, 9}},                   // down
-        {{5, 9}, {5, 5}},                   // up
-        {{5, 5}, {5, 9}, {5, 9}},           // down, then repeated
-        {{5, 5}, {5, 12}, {5, 9}, {5, 9}},  // past it and back, then repeated
-        {{5, 7}, {5, 7}, {5, 7}},           // never moves
-        {{2, 7}, {5, 7}, {5, 3}, {5, 3}},   // arrives, moves up, repeats
+    struct Row {
+        Series points;
+        bool lastPainted;
     };
-    for (const Series& points : cases) {
-        SCOPED_TRACE(::testing::Message() << "ends at " << points.back().y());
-        const QImage plain = drawPlain(points, clip, PolylineMarkers::Off);
-        EXPECT_EQ(differingPixels(plain, drawFast(points, clip, PolylineMarkers::Off)), 0);
-        EXPECT_EQ(plain.pixelColor(points.back()), kBack);
+    const Row rows[] = {
+        {{{5, 5}, {5, 9}}, false},                  // down
+        {{{5, 9}, {5, 5}}, false},                  // up
+        {{{5, 5}, {5, 9}, {5, 9}}, false},          // down, then repeated
+        {{{5, 5}, {5, 12}, {5, 9}, {5, 9}}, true},  // past it and back, then repeated
+        {{{5, 7}, {5, 7}, {5, 7}}, false},          // never moves
+        {{{2, 7}, {5, 7}, {5, 3}, {5, 3}}, false},  // arrives, moves up, repeats
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "ends at " << row.points.back().y() << " after "
+                                          << row.points.size() << " points");
+        const QImage plain = drawPlain(row.points, clip, PolylineMarkers::Off);
+        EXPECT_EQ(differingPixels(plain, drawFast(row.points, clip, PolylineMarkers::Off)), 0);
+        EXPECT_EQ(plain.pixelColor(row.points.back()) != kBack, row.lastPainted);
     }
 }
 
