@@ -11,6 +11,7 @@
 #include "frame/tooltip.h"
 #include "increment_collection.h"
 #include "series_collection.h"
+#include "series_mapping.h"
 #include "value_mapping.h"
 
 #include <array>
@@ -127,30 +128,12 @@ private:
             return;
         const bool fill = scene_.series->Count() == 1 && p_.FillGraph;
         const bool showMarkers = p_.ShowMarkers;
-        // A local copy, which the stores into the vectors below cannot alias:
-        // the compiler keeps it in registers through the loop.
-        const ValueMapping map = map_;
         std::vector<QPoint> points;
         std::vector<QPoint> markers;
         for (const auto& s : scene_.series->series()) {
             canvas_.setPenColor(s->Color().value);
             const Ref<lngrfPointCol> collection = s->Points();
-            const std::span<const double> xs = collection->xs();
-            const std::span<const double> ys = collection->ys();
-            points.clear();
-            markers.clear();
-            points.reserve(xs.size());
-            if (showMarkers)
-                markers.reserve(xs.size());
-            for (size_t i = 0; i < xs.size(); ++i) {
-                const float px = map.x(xs[i]);
-                const float py = map.y(ys[i]);
-                points.emplace_back(toPixel(px), toPixel(py));
-                // The box (px - 1, py - 1, px + 1, py + 1) rounded is always 2 x 2, but at
-                // an exact half it sits one pixel off the rounded point.
-                if (showMarkers)
-                    markers.emplace_back(toPixel(px - 1.0) + 1, toPixel(py - 1.0) + 1);
-            }
+            mapSeries(map_, collection->xs(), collection->ys(), points, showMarkers ? &markers : nullptr);
             if (fill)
                 drawFilledSeries(*s, points, markers);
             else
