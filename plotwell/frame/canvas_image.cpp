@@ -40,8 +40,8 @@ QList<qreal> dashPattern(PenStyle style)
 
 }  // namespace
 
-CanvasImage::CanvasImage(QImage& image, const QPalette& palette)
-    : image_(image), palette_(palette), painter_(&image)
+CanvasImage::CanvasImage(QImage& image, const QPalette& palette, TextCache* texts)
+    : image_(image), texts_(texts), palette_(palette), painter_(&image)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     // With a clip rectangle set, Qt takes its faster path for aliased lines;
@@ -191,12 +191,15 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     flags |= (format & TextFormat::Center) ? Qt::AlignHCenter : Qt::AlignLeft;
     if (format & TextFormat::WordBreak)
         flags |= Qt::TextWordWrap;
-    // No mnemonic flag is passed, so Qt draws an ampersand as itself; without
-    // Qt::TextDontClip, Qt clips the text to the box itself.
+    // No mnemonic flag is passed, so Qt draws an ampersand as itself.
+    const QRect box(left, top, right - left, bottom - top);
+    const QColor pen = color(state().penColor);
+    if (texts_ && texts_->draw(painter_, image_, box, flags, text, state().font, pen))
+        return;
     if (painter_.font() != state().font)
         painter_.setFont(state().font);
-    painter_.setPen(color(state().penColor));
-    painter_.drawText(QRect(left, top, right - left, bottom - top), flags, text);
+    painter_.setPen(pen);
+    drawTextInBox(painter_, box, flags, text);
 }
 
 namespace {
