@@ -1,10 +1,11 @@
 #include "frame/text_cache.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace plotwell {
 
@@ -59,25 +60,43 @@ TextCache::Entry TextCache::render(const Key& key)
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(key.dotsPerMeterX);
     probe.setDotsPerMeterY(key.dotsPerMeterY);
-    const int margin = QFontMetrics(key.font, &probe).height() + 2;
-    QImage image(key.box + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
-    image.setDotsPerMeterX(key.dotsPerMeterX);
-    image.setDotsPerMeterY(key.dotsPerMeterY);
-    image.fill(key.background);
-    {
+    // Qt rounds negative glyph positions differently from positive ones, so
+    // a copy is exact only where every glyph starts right of and below the
+    // image's origin, in the rendering and in the target: a centred text
+    // wider than its box starts left of the box by up to half the excess.
+    const QFontMetricsF metrics(key.font, &probe);
+    qreal widest = 0;
+    for (const QString& line : key.text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int overhang = (key.flags & Qt::AlignHCenter) ? std::max(0, int(std::ceil((widest - key.box.width()) / 2)) + 1) : 0;
+    const int margin = std::max(int(std::ceil(metrics.height())), overhang) + 2;
+    const QSize size = key.box + QSize(2 * margin, 2 * margin);
+    auto paintText = [&](QImage& image, const QColor& pen) {
+        image.setDotsPerMeterX(key.dotsPerMeterX);
+        image.setDotsPerMeterY(key.dotsPerMeterY);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::RenderHints(key.renderHints));
         painter.setClipRect(image.rect());
         painter.setFont(key.font);
-        painter.setPen(QColor::fromRgba(key.pen));
+        painter.setPen(pen);
         drawTextInBox(painter, QRect(QPoint(margin, margin), key.box), key.flags, key.text);
-    }
+    };
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(key.background);
+    paintText(image, QColor::fromRgba(key.pen));
+    // Where the glyphs cover any pixel, whatever their colour: a text in the
+    // colour of its background changes no pixel of it, but would change
+    // pixels of any other colour.
+    QImage coverage(size, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    paintText(coverage, Qt::white);
 
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    int left = size.width(), right = -1, top = size.height(), bottom = -1;
+    for (int y = 0; y < size.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] != key.background) {
+        const auto* covered = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            if (line[x] != key.background || qAlpha(covered[x]) != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -87,15 +106,18 @@ TextCache::Entry TextCache::render(const Key& key)
     }
     Entry entry;
     entry.state = Entry::State::Kept;
+    entry.minimumLeft = overhang;
     if (right < 0)
         return entry;
-    if (left == 0 || top == 0 || right == image.width() - 1 || bottom == image.height() - 1) {
+    // One pixel more all round, for glyphs the two renderings anti-alias
+    // differently; the copy must not reach the rendering's edge.
+    const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1);
+    if (!image.rect().adjusted(1, 1, -1, -1).contains(area)) {
         entry.state = Entry::State::Direct;
         return entry;
     }
-    const QRect ink(QPoint(left, top), QPoint(right, bottom));
-    entry.ink = image.copy(ink);
-    entry.offset = ink.topLeft() - QPoint(margin, margin);
+    entry.ink = image.copy(area);
+    entry.offset = area.topLeft() - QPoint(margin, margin);
     return entry;
 }
 
@@ -146,7 +168,7 @@ bool TextCache::draw(QPainter& painter, const QImage& target, const QRect& box, 
         *it = render(key);
         keptBytes_ += it->ink.sizeInBytes();
     }
-    if (it->state == Entry::State::Direct)
+    if (it->state == Entry::State::Direct || box.left() < it->minimumLeft || box.top() < 0)
         return false;
     const QPoint at = box.topLeft() + it->offset;
     if (!uniform(target, QRect(at, it->ink.size()) & target.rect(), background))

@@ -3,12 +3,12 @@
 // Every redraw draws the same title, axis names and labels again, and laying
 // out and rasterising a text costs more than the rest of a small graph. The
 // cache keeps, for each text drawn in the same box size, format, font,
-// colour and resolution onto the same background colour, the pixels the text
-// changed, and copies them back. The copy is exact: a text drawn onto a
-// single colour gives the same pixels wherever it lands (positions move by
-// whole pixels), so the cache is used only where every pixel the text
-// touches still holds that colour; anything else (a text over a grid line or
-// over another text) is drawn directly.
+// colour and resolution onto the same background colour, the pixels around
+// everything the text covers, and copies them back. The copy is exact: a
+// text drawn onto a single colour gives the same pixels wherever it lands
+// (positions move by whole pixels), so the cache is used only where every
+// pixel of the copy still holds that colour; anything else (a text over a
+// grid line or over another text) is drawn directly.
 //
 // Everything the picture depends on is part of the key, so a new font,
 // text, colour or format finds no stale entry; a change of the application's
@@ -69,16 +69,19 @@ private:
     };
     friend size_t qHash(const Key& key, size_t seed);
 
-    // The pixels the text changes, relative to the box's top-left corner.
+    // The pixels around everything the text covers, relative to the box's
+    // top-left corner.
     struct Entry {
         enum class State {
             Seen,   // drawn once, nothing kept yet
-            Kept,   // `ink` at `offset` (no ink: the text changes no pixel)
+            Kept,   // `ink` at `offset` (no ink: the text covers no pixel)
             Direct, // ink reaches the edge of the rendering: always drawn directly
         };
         State state = State::Seen;
         QImage ink;
         QPoint offset;
+        // The least box left edge at which every glyph lies right of x = 0.
+        int minimumLeft = 0;
     };
 
     static Entry render(const Key& key);
