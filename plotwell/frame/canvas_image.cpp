@@ -89,6 +89,28 @@ void CanvasImage::clear()
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
 {
+    if (drawsHairline() && from != to && (from.x() == to.x() || from.y() == to.y())) {
+        // A solid one-pixel line along a row or a column inside the image is
+        // the run from `from` up to, without, `to`, which fillRect paints
+        // without Qt's line rasteriser (the grid's lines, every redraw).
+        const bool row = from.y() == to.y();
+        const qint64 a = row ? from.x() : from.y();
+        const qint64 b = row ? to.x() : to.y();
+        const qint64 first = b > a ? a : b + 1;
+        const qint64 last = b > a ? b - 1 : a;
+        const qint64 across = row ? from.y() : from.x();
+        const QColor penColor = color(state().penColor);
+        const qint64 length = row ? image_.width() : image_.height();
+        const qint64 breadth = row ? image_.height() : image_.width();
+        if (penColor.alpha() == 255 && first >= 0 && last < length && across >= 0 && across < breadth) {
+            const int n = int(last - first + 1);
+            if (row)
+                painter_.fillRect(int(first), int(across), n, 1, penColor);
+            else
+                painter_.fillRect(int(across), int(first), 1, n, penColor);
+            return;
+        }
+    }
     const QPen pen = linePen();
     if (pen.style() == Qt::NoPen || from == to)
         return;
