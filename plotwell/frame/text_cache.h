@@ -34,7 +34,7 @@ namespace plotwell {
 // Draws `text` with Qt's text layout, top-aligned in `box` by `flags`, in the
 // painter's font and pen, clipped to the box: the one direct text drawing,
 // which the cache reproduces.
-PLOTWELL_EXPORT void drawTextInBox(QPainter& painter, const QRect& box, int flags, const QString& text);
+void drawTextInBox(QPainter& painter, const QRect& box, int flags, const QString& text);
 
 class PLOTWELL_EXPORT TextCache {
 public:
