@@ -40,8 +40,8 @@ QList<qreal> dashPattern(PenStyle style)
 
 }  // namespace
 
-CanvasImage::CanvasImage(QImage& image, const QPalette& palette)
-    : image_(image), palette_(palette), painter_(&image)
+CanvasImage::CanvasImage(QImage& image, const QPalette& palette, TextCache* texts)
+    : image_(image), texts_(texts), palette_(palette), painter_(&image)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     // With a clip rectangle set, Qt takes its faster path for aliased lines;
@@ -89,6 +89,28 @@ void CanvasImage::clear()
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
 {
+    if (drawsHairline() && from != to && (from.x() == to.x() || from.y() == to.y())) {
+        // A solid one-pixel line along a row or a column inside the image is
+        // the run from `from` up to, without, `to`, which fillRect paints
+        // without Qt's line rasteriser (the grid's lines, every redraw).
+        const bool row = from.y() == to.y();
+        const qint64 a = row ? from.x() : from.y();
+        const qint64 b = row ? to.x() : to.y();
+        const qint64 first = b > a ? a : b + 1;
+        const qint64 last = b > a ? b - 1 : a;
+        const qint64 across = row ? from.y() : from.x();
+        const QColor penColor = color(state().penColor);
+        const qint64 length = row ? image_.width() : image_.height();
+        const qint64 breadth = row ? image_.height() : image_.width();
+        if (penColor.alpha() == 255 && first >= 0 && last < length && across >= 0 && across < breadth) {
+            const int n = int(last - first + 1);
+            if (row)
+                painter_.fillRect(int(first), int(across), n, 1, penColor);
+            else
+                painter_.fillRect(int(across), int(first), 1, n, penColor);
+            return;
+        }
+    }
     const QPen pen = linePen();
     if (pen.style() == Qt::NoPen || from == to)
         return;
@@ -191,12 +213,15 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     flags |= (format & TextFormat::Center) ? Qt::AlignHCenter : Qt::AlignLeft;
     if (format & TextFormat::WordBreak)
         flags |= Qt::TextWordWrap;
-    // No mnemonic flag is passed, so Qt draws an ampersand as itself; without
-    // Qt::TextDontClip, Qt clips the text to the box itself.
+    // No mnemonic flag is passed, so Qt draws an ampersand as itself.
+    const QRect box(left, top, right - left, bottom - top);
+    const QColor pen = color(state().penColor);
+    if (texts_ && texts_->draw(painter_, image_, box, flags, text, state().font, pen))
+        return;
     if (painter_.font() != state().font)
         painter_.setFont(state().font);
-    painter_.setPen(color(state().penColor));
-    painter_.drawText(QRect(left, top, right - left, bottom - top), flags, text);
+    painter_.setPen(pen);
+    drawTextInBox(painter_, box, flags, text);
 }
 
 namespace {

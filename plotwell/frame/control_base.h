@@ -10,6 +10,7 @@
 #include "drawn_areas.h"
 #include "guard.h"
 #include "redraw_timer.h"
+#include "text_cache.h"
 
 #include <QWidget>
 
@@ -174,6 +175,8 @@ protected:
     virtual void mouseMoved(const MouseArgs& args);
     // Filled by the control's drawing pass on the screen surface.
     DrawnAreas& drawnAreas() { return drawn_; }
+    // The texts the screen's redraws keep for the next one.
+    TextCache& textCache() { return texts_; }
 
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -199,6 +202,7 @@ private:
     EventSinkFn sink_ = nullptr;
     void* sinkContext_ = nullptr;
     DrawnAreas drawn_;
+    TextCache texts_;
     int32_t downX_ = 0, downY_ = 0;
     int32_t hoverX_ = 0, hoverY_ = 0;
 };
