@@ -116,13 +116,13 @@ TEST_F(MainWindowTest, SaveBeforeAnyCalculationWritesTheHeaderAlone)
     main.mnuFilSaveRep->trigger();
 
     ASSERT_EQ(saveDialog.asked.size(), 1u);
-    EXPECT_EQ(saveDialog.asked[0].initialPath, folder() + AutoReportFileName(ui.clock));
-    EXPECT_EQ(saveDialog.asked[0].folder, folder());
+    EXPECT_EQ(saveDialog.asked[0].initialPath, saveDialog.documents + AutoReportFileName(ui.clock));
+    EXPECT_EQ(saveDialog.asked[0].folder, saveDialog.documents);
     const std::string header = "\r\n\r\n\r\n               OMVIK-TOOLS REPORT\r\n\r\nDate:  December 13, 2026\r\n\r\n\r\n";
     EXPECT_EQ(read("first.REP"), header + "\r\n");
     ASSERT_NE(app.reportIfLoaded(), nullptr);
     EXPECT_FALSE(app.reportIfLoaded()->isVisible());
-    EXPECT_EQ(state.LastSavedReportName, "first.REP");
+    EXPECT_EQ(state.LastSavedReportName, path("first.REP"));
 }
 
 TEST_F(MainWindowTest, SaveAgainAsksToReplaceAndSaveAsAlwaysAsks)
