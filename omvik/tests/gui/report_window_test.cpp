@@ -50,6 +50,26 @@ TEST_F(ReportWindowTest, DeletedTextGetsAFreshHeaderBeforeTheNextBlock)
     EXPECT_EQ(r.txtReport->textCursor().position(), r.txtReport->toPlainText().size());
 }
 
+// A committed block is added at the end; what the user typed there stays
+// undoable, block first.
+TEST_F(ReportWindowTest, BlocksAreAppendedAndTheUsersEditsStayUndoable)
+{
+    OmvikApp& a = start();
+    a.showReport();
+    FrmReport& r = *a.reportIfLoaded();
+    r.txtReport->setFocus();
+    QTest::keyClicks(r.txtReport, QStringLiteral("my note"));
+    const std::string typed = r.text();
+    ASSERT_NE(typed.find("my note"), std::string::npos);
+    AppendReport(state, ui, a.reportView(), "BLOCK\r\n");
+    AppendReport(state, ui, a.reportView(), "#");
+    EXPECT_EQ(r.text(), typed + "BLOCK\r\n");
+    r.txtReport->undo();
+    EXPECT_EQ(r.text(), typed);
+    r.txtReport->undo();
+    EXPECT_EQ(r.text().find("my note"), std::string::npos);
+}
+
 TEST_F(ReportWindowTest, CloseBoxCancelKeepsTheWindow)
 {
     OmvikApp& a = start();
