@@ -1,30 +1,17 @@
-// Scope objects for what the program shows while it works on a choice: the
-// wait cursor, and ProgramState::Busy, which keeps the program's own list
-// selections from re-entering a selection handler. Both are undone however
-// the scope is left.
+// ProgramState::Busy held at -1 while a selection is processed, so that the
+// selections the program makes itself do not re-enter a selection handler;
+// given the Ui, the wait cursor is up for the same scope. Both are undone
+// however the scope is left.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include "calc/hourglass.h"
 #include "data/program_state.h"
-#include "data/ui.h"
 
 namespace omvik {
 
-class Hourglass {
-public:
-    explicit Hourglass(Ui& ui) : ui_(ui) { ui_.setHourglass(true); }
-    ~Hourglass() { ui_.setHourglass(false); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    Ui& ui_;
-};
-
-// Busy = -1 for the scope, then back to what it was (0 outside a handler);
-// given the Ui, the wait cursor is up for the scope as well.
 class BusyScope {
 public:
     explicit BusyScope(ProgramState& state) : state_(state), before_(state.Busy) { state_.Busy = -1; }
@@ -32,7 +19,7 @@ public:
     ~BusyScope()
     {
         hourglass_.reset();
-        state_.Busy = before_;
+        state_.Busy = before_;  // 0 outside a handler
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/busy_scope.h"
+#include "calc/hourglass.h"
 #include "calc/calc_context.h"
 #include "data/conversion_matrix.h"
 #include "data/number_text.h"
