@@ -18,17 +18,6 @@ bool MissingUnit(double value, const std::string& unit) { return value > 0 && un
 
 bool BadEfficiency(double e) { return e > 100 || e < 0; }
 
-// The usual pair of checks on one input: its sign, then its unit.
-bool SignAndUnitOk(CalcContext& ctx, double value, const std::string& unit, const char* negative,
-                   const char* missingUnit)
-{
-    if (value < 0)
-        return ctx.refuse(negative);
-    if (MissingUnit(value, unit))
-        return ctx.refuse(missingUnit);
-    return true;
-}
-
 // An input label of the report block: two spaces, the label, padded to 27.
 std::string Label(const std::string& text, size_t width = 27)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/hourglass.h"
 #include "calc/calc_context.h"
 #include "data/conversion_matrix.h"
 #include "data/number_text.h"
@@ -37,16 +38,6 @@ const DurationUnit* FindDurationUnit(const std::string& name)
 
 constexpr double kMaxDurationHours = 2e9;
 
-// Keeps the wait cursor up for the table loop, whatever way it is left.
-class Hourglass {
-public:
-    explicit Hourglass(Ui& ui) : ui_(ui) { ui_.setHourglass(true); }
-    ~Hourglass() { ui_.setHourglass(false); }
-
-private:
-    Ui& ui_;
-};
-
 }  // namespace
 
 double SecondsPerDurationUnit(const std::string& unit)
@@ -74,22 +65,19 @@ bool CalcTransient(CalcContext& ctx, TransientView& view, TransientGraph* graph)
     if (in.GenRate == 0 && in.InitialConc == 0 && in.OutdoorConc == 0)
         return ctx.impossible("INDOOR CONCENTRATION STAYS ZERO DUE TO INPUTS CHOSEN. PLEASE CHECK INPUTS.");
 
-    if (in.VentRate < 0)
-        return ctx.refuse("Negative Ventilation Rate Not Possible");
-    if (in.VentRate > 0 && in.VentUnit.empty())
-        return ctx.refuse("Please select units for Ventilation Rate");
+    if (!SignAndUnitOk(ctx, in.VentRate, in.VentUnit, "Negative Ventilation Rate Not Possible",
+                       "Please select units for Ventilation Rate"))
+        return false;
     const double qm = ConvertValue(s, in.VentUnit, "CU METER / SEC", in.VentRate) * kAirDensity;
     if (qm == 0)
         return ctx.refuse(UnconvertibleMessage("Ventilation Rate", in.VentUnit));
-    if (in.GenRate < 0)
-        return ctx.refuse("Negative Generation Rate Not Possible");
-    if (in.GenRate > 0 && in.GenUnit.empty())
-        return ctx.refuse("Please select units for Generation Rate");
+    if (!SignAndUnitOk(ctx, in.GenRate, in.GenUnit, "Negative Generation Rate Not Possible",
+                       "Please select units for Generation Rate"))
+        return false;
     const double g = ConvertValue(s, in.GenUnit, "KG/SEC", in.GenRate);
-    if (in.OutdoorConc < 0)
-        return ctx.refuse("Negative Outdoor Concentration Not Possible");
-    if (in.OutdoorConc > 0 && in.OutdoorUnit.empty())
-        return ctx.refuse("Please select units for Outdoor Concentration ");
+    if (!SignAndUnitOk(ctx, in.OutdoorConc, in.OutdoorUnit, "Negative Outdoor Concentration Not Possible",
+                       "Please select units for Outdoor Concentration "))
+        return false;
     const double co = ConvertValue(s, in.OutdoorUnit, "KG/KG", in.OutdoorConc);
     if (in.InitialConc < 0)
         return ctx.refuse("Negative Initial Indoor Concentration Not Possible");

@@ -10,7 +10,7 @@
 #include "calc/calc_context.h"
 #include "calc/convert_units.h"
 #include "calc/data_points.h"
-#include "calc/steady.h"
+#include "calc/steady_mode.h"
 #include "calc/transient.h"
 #include "cli/cli_ui.h"
 #include "data/field_writer.h"
@@ -278,7 +278,8 @@ int Session::printReport()
 int Session::steady(const std::string& modeArg)
 {
     const std::string mode = ToUpper(modeArg);
-    if (mode != "CONC" && mode != "GEN" && mode != "VENT")
+    const SteadyMode* solved = FindSteadyMode(mode);
+    if (!solved)
         throw UsageError("steady needs conc, gen or vent, not \"" + modeArg + "\"");
     requireOnly({"gen", "vent", "outdoor", "filter-eff", "filt-flow", "indoor", "out"});
     chooseContaminant(true);
@@ -298,31 +299,16 @@ int Session::steady(const std::string& modeArg)
 
     // The quantity solved for sits in a disabled box that reads 0.
     const std::string outUnit = unitFrom(mode, *o_.out, "result");
-    double* shown = nullptr;
-    if (mode == "CONC") {
-        in.IndoorConc = 0;
-        in.IndoorUnit = outUnit;
-        shown = &in.IndoorConc;
-    } else if (mode == "GEN") {
-        in.GenRate = 0;
-        in.GenUnit = outUnit;
-        shown = &in.GenRate;
-    } else {
-        in.VentRate = 0;
-        in.VentUnit = outUnit;
-        shown = &in.VentRate;
-    }
+    in.*solved->value = 0;
     if (outUnit.empty()) {
         ui_.messages.push_back("Please Select Output Units");
         return refused();
     }
-    const bool ok = mode == "CONC" ? CalcSteadyConcentration(ctx_)
-                    : mode == "GEN" ? CalcSteadyGeneration(ctx_)
-                                    : CalcSteadyVentilation(ctx_);
-    if (!ok)
+    const SteadyResult result = CalcSteady(ctx_, outUnit);
+    if (!result.produced)
         return refused();
     if (o_.noReport) {
-        out_ << FormatSci(*shown) << "\n";
+        out_ << FormatSci(result.shown) << "\n";
         return kOk;
     }
     return printReport();

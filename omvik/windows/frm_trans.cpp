@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "calc/busy_scope.h"
 #include "calc/calc_context.h"
 #include "calc/data_points.h"
 #include "combo_list.h"
@@ -22,17 +23,6 @@
 #include "qt_text.h"
 
 namespace omvik::gui {
-
-namespace {
-
-ComboList* List(const char* name, QWidget* parent)
-{
-    auto* c = new ComboList(parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
-
-}  // namespace
 
 FrmTrans::FrmTrans(OmvikApp& app, QWidget* parent) : LoadedWindow(parent), app_(app)
 {
@@ -135,7 +125,11 @@ void FrmTrans::buildControls()
     txtListTrans = new QPlainTextEdit(this);
     txtListTrans->setObjectName(QStringLiteral("txtListTrans"));
     txtListTrans->setFont(fixed);
-    txtListTrans->setReadOnly(false);
+    // The table is the calculation's: read and copied, not typed into; Tab
+    // moves on to the next control.
+    txtListTrans->setReadOnly(true);
+    txtListTrans->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtListTrans->setTabChangesFocus(true);
     txtListTrans->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtListTrans->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFontMetrics fm(fixed);
@@ -188,8 +182,12 @@ void FrmTrans::onActivate()
         CopyList(*app_.steady().comboContamStdy, *comboContamTrans);
         comboContamTrans->setSelection(-1);
     }
-    if (comboContamTrans->selection() != s.CurrentContaminant && s.CurrentContaminant != -1)
+    // Only a contaminant chosen elsewhere or new saved defaults refill the
+    // lists; focus coming back alone keeps what the user typed.
+    if (refreshed_.changed(s)) {
         RefreshTransientUnits();
+        refreshed_.mark(s);
+    }
     chkReportTrans->setChecked(s.SaveToReport != 0);
 }
 
@@ -198,12 +196,9 @@ void FrmTrans::contaminantChosen()
     ProgramState& s = app_.state();
     if (s.Busy == -1 || comboContamTrans->selection() < 0)
         return;
-    s.Busy = -1;
-    app_.ui().setHourglass(true);
+    const BusyScope busy(s, app_.ui());
     s.CurrentContaminant = static_cast<std::int16_t>(comboContamTrans->selection());
     RefreshTransientUnits();
-    app_.ui().setHourglass(false);
-    s.Busy = 0;
 }
 
 void FrmTrans::RefreshTransientUnits()
@@ -222,6 +217,7 @@ void FrmTrans::RefreshTransientUnits()
     txtOutConcTrans->clear();
     FillUnitList(s, app_.ui(), "CONC", *comboVentOutTrans);
     SelectListItem(*comboVentOutTrans, c->DefaultConcUnit);
+    refreshed_.mark(s);
 }
 
 void FrmTrans::setDataPoints() { SetDataPoints(app_.state(), app_.ui()); }

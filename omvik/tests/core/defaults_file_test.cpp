@@ -60,6 +60,27 @@ TEST_F(DefaultsFile, UnknownDefaultContaminantKeepsTheCurrentOne)
     EXPECT_EQ(state.CurrentContaminant, 3);
 }
 
+// The saved "Save to Report" is what the calculation windows start with; a
+// file that stops before it leaves the shared state alone.
+TEST_F(DefaultsFile, SavedSaveToReportIsApplied)
+{
+    const struct {
+        const char* file;
+        std::int16_t before, after;
+    } cases[] = {
+        {"\"\",\"CFM\",\"CFM\",\"HOUR\",\"CU FT\",40,\"\",0\r\n", 1, 0},
+        {"\"\",\"CFM\",\"CFM\",\"HOUR\",\"CU FT\",40,\"\",1\r\n", 0, 1},
+        {"\"\",\"CFM\",\"CFM\",\"HOUR\",\"CU FT\",40\r\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        folder.write("DEFAULT.TXT", c.file);
+        state.SaveToReport = c.before;
+        LoadDataFiles(state, ui, master);
+        EXPECT_EQ(state.SaveToReport, c.after);
+    }
+}
+
 TEST_F(DefaultsFile, SavedDefaultsReadBackTheSame)
 {
     LoadDataFiles(state, ui, master);

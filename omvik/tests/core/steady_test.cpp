@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "calc/steady.h"
+#include "calc/steady_mode.h"
 #include "calc_fixture.h"
 
 using namespace omvik;
@@ -215,4 +216,42 @@ TEST_F(Steady, VentilationModeTakesANegativeOutdoorConcentrationWithItsUnit)
     // Qm = G / (C - Co) with C - Co = 6 ppm
     const double expected = (1e-3 / 3600) / (6e-6 * kX) / kCfm;
     EXPECT_NEAR(in.VentRate, expected, 1e-4 * expected);
+}
+
+// The one call the window and omvik-cli make: the mode in SteadyMode picks
+// the quantity, which takes the output unit; the value to show is the result
+// or, after a refusal, what the quantity held (the disabled box's 0).
+TEST_F(Steady, CalcSteadyRunsTheModeAndReturnsTheValueToShow)
+{
+    const struct {
+        const char* mode;
+        double CalcInputs::*value;
+        std::string CalcInputs::*unit;
+        const char* output;
+    } cases[] = {
+        {"CONC", &CalcInputs::IndoorConc, &CalcInputs::IndoorUnit, "MG/CU METER"},
+        {"GEN", &CalcInputs::GenRate, &CalcInputs::GenUnit, "MG/HR"},
+        {"VENT", &CalcInputs::VentRate, &CalcInputs::VentUnit, "L/SEC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        CalcInputs& in = state.Inputs;
+        in.IndoorConc = 20;  // GEN and VENT need an indoor concentration
+        in.*c.value = 0;
+        state.SteadyMode = c.mode;
+        ASSERT_EQ(FindSteadyMode(c.mode)->value, c.value);
+        const SteadyResult r = CalcSteady(ctx, c.output);
+        EXPECT_TRUE(r.produced) << lastMessage();
+        EXPECT_EQ(in.*c.unit, c.output);
+        EXPECT_GT(r.shown, 0);
+        EXPECT_EQ(r.shown, in.*c.value);
+
+        in.*c.value = 0;
+        in.FilterEfficiency = 101;
+        const SteadyResult refused = CalcSteady(ctx, c.output);
+        EXPECT_FALSE(refused.produced);
+        EXPECT_EQ(refused.shown, 0);
+    }
+    EXPECT_EQ(FindSteadyMode("conc"), nullptr);
 }
