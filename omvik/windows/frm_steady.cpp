@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "calc/number_range.h"
 #include "calc/steady.h"
 #include "combo_list.h"
 #include "data/defaults_file.h"
@@ -245,18 +246,19 @@ void FrmSteady::calculate()
 {
     ProgramState& s = app_.state();
     CalcInputs& in = s.Inputs;
-    const auto number = [](QLineEdit* t) { return ReadNumber(Ss(t->text())); };
+    InputNumbers numbers;
+    const auto number = [&](QLineEdit* t, const char* field) { return numbers.read(field, Ss(t->text())); };
     in.GenUnit = comboGenRateStdy->selectedText();
-    in.GenRate = number(txtGenRateStdy);
+    in.GenRate = number(txtGenRateStdy, "Generation Rate");
     in.VentUnit = comboVentFlowStdy->selectedText();
-    in.VentRate = number(txtVentFlowStdy);
+    in.VentRate = number(txtVentFlowStdy, "Ventilation Rate");
     in.OutdoorUnit = comboVentOutStdy->selectedText();
-    in.OutdoorConc = number(txtVentOutStdy);
-    in.FilterEfficiency = number(txtFiltEffStdy);
+    in.OutdoorConc = number(txtVentOutStdy, "Outdoor Concentration");
+    in.FilterEfficiency = number(txtFiltEffStdy, "Filter Efficiency");
     in.FiltUnit = comboFiltFlowStdy->selectedText();
-    in.FiltFlow = number(txtFiltFlowStdy);
+    in.FiltFlow = number(txtFiltFlowStdy, "Filtration Flow Rate");
     in.IndoorUnit = comboConcStdy->selectedText();
-    in.IndoorConc = number(txtConcStdy);
+    in.IndoorConc = number(txtConcStdy, "Indoor Concentration");
     in.ReportFlag = chkReportStdy->isChecked() ? 1 : 0;
 
     const std::string out = comboCalcStdy->selectedText();
@@ -265,6 +267,9 @@ void FrmSteady::calculate()
         return;
     }
     CalcContext ctx = app_.context();
+    // A number too large for the program is refused before any calculation.
+    if (!numbers.inRange(ctx))
+        return;
     double shown = 0;
     if (s.SteadyMode == "GEN") {
         in.GenUnit = out;
