@@ -96,6 +96,24 @@ TEST_F(Steady, RefusalsInTheirOrder)
          "Please select units for Outdoor Concentration", X},
         {"vent: indoor below outdoor with a source", V, [](CalcInputs& i) { i.IndoorConc = 1; i.OutdoorConc = 2; },
          "VENTILATION RATE IS NEGATIVE (PHYSICALLY IMPOSSIBLE).  PLEASE CHECK INPUT.", N},
+        // Valid inputs whose balance or conversion leaves the range of a double.
+        {"generation 1E308 MG/HR into a small flow", C, [](CalcInputs& i) { i.GenRate = 1E308; i.GenUnit = "MG/HR"; i.VentRate = 0.01; },
+         kOutOfRangeResultMessage, N},
+        {"subnormal ventilation", C, [](CalcInputs& i) { i.VentRate = 1E-320; }, kOutOfRangeResultMessage, N},
+        {"ventilation overflows in kg/s", C, [](CalcInputs& i) { i.VentRate = 1.7976931348623157E308; i.VentUnit = "CU METER / SEC"; },
+         kOutOfRangeResultMessage, N},
+        {"filtered flow overflows the removal", C, [](CalcInputs& i) { i.FiltFlow = 1E308; i.FiltUnit = "CU METER / SEC"; i.FilterEfficiency = 100; },
+         kOutOfRangeResultMessage, N},
+        {"result overflows in its unit", C, [](CalcInputs& i) { i.OutdoorConc = 1E300; i.OutdoorUnit = "KG/KG"; i.IndoorUnit = "PPB"; },
+         kOutOfRangeResultMessage, N},
+        {"gen: overflows the balance", G, [](CalcInputs& i) { i.IndoorConc = 1E300; i.IndoorUnit = "KG/KG"; i.VentRate = 1E10; },
+         kOutOfRangeResultMessage, N},
+        {"gen: overflows its unit", G, [](CalcInputs& i) { i.IndoorConc = 1E300; i.IndoorUnit = "KG/KG"; i.GenUnit = "UG/HR"; },
+         kOutOfRangeResultMessage, N},
+        {"vent: almost equal concentrations", V, [](CalcInputs& i) { i.IndoorConc = 1E-300; i.GenRate = 1E300; i.GenUnit = "KG/HR"; },
+         kOutOfRangeResultMessage, N},
+        {"vent: outdoor far below indoor", V, [](CalcInputs& i) { i.IndoorConc = 1E308; i.IndoorUnit = "KG/KG"; i.OutdoorConc = -1E308; i.OutdoorUnit = "KG/KG"; i.GenRate = 1; },
+         kOutOfRangeResultMessage, N},
     };
     for (const Refusal& r : cases) {
         SetUp();
@@ -107,40 +125,6 @@ TEST_F(Steady, RefusalsInTheirOrder)
         EXPECT_EQ(ui.messages[0].text, r.message) << r.name;
         EXPECT_EQ(ui.messages[0].icon, r.icon) << r.name;
         EXPECT_EQ(ui.messages[0].title, "Omvik Tools") << r.name;
-        EXPECT_EQ(state.Inputs.IndoorConc, before.IndoorConc) << r.name;
-        EXPECT_EQ(state.Inputs.GenRate, before.GenRate) << r.name;
-        EXPECT_EQ(state.Inputs.VentRate, before.VentRate) << r.name;
-        EXPECT_FALSE(report.loaded) << r.name;
-    }
-}
-
-// Valid inputs whose balance or conversion leaves the range of a double:
-// refused with one message, the result field and the report untouched.
-TEST_F(Steady, ResultsBeyondTheRangeOfADoubleAreRefused)
-{
-    const auto C = &CalcSteadyConcentration;
-    const auto G = &CalcSteadyGeneration;
-    const auto V = &CalcSteadyVentilation;
-    const Refusal cases[] = {
-        {"generation 1E308 MG/HR into a small flow", C, [](CalcInputs& i) { i.GenRate = 1E308; i.GenUnit = "MG/HR"; i.VentRate = 0.01; }},
-        {"subnormal ventilation", C, [](CalcInputs& i) { i.VentRate = 1E-320; }},
-        {"ventilation overflows in kg/s", C, [](CalcInputs& i) { i.VentRate = 1.7976931348623157E308; i.VentUnit = "CU METER / SEC"; }},
-        {"filtered flow overflows the removal", C, [](CalcInputs& i) { i.FiltFlow = 1E308; i.FiltUnit = "CU METER / SEC"; i.FilterEfficiency = 100; }},
-        {"result overflows in its unit", C, [](CalcInputs& i) { i.OutdoorConc = 1E300; i.OutdoorUnit = "KG/KG"; i.IndoorUnit = "PPB"; }},
-        {"gen: overflows the balance", G, [](CalcInputs& i) { i.IndoorConc = 1E300; i.IndoorUnit = "KG/KG"; i.VentRate = 1E10; }},
-        {"gen: overflows its unit", G, [](CalcInputs& i) { i.IndoorConc = 1E300; i.IndoorUnit = "KG/KG"; i.GenUnit = "UG/HR"; }},
-        {"vent: almost equal concentrations", V, [](CalcInputs& i) { i.IndoorConc = 1E-300; i.GenRate = 1E300; i.GenUnit = "KG/HR"; }},
-        {"vent: outdoor far below indoor", V, [](CalcInputs& i) { i.IndoorConc = 1E308; i.IndoorUnit = "KG/KG"; i.OutdoorConc = -1E308; i.OutdoorUnit = "KG/KG"; i.GenRate = 1; }},
-    };
-    for (const Refusal& r : cases) {
-        SetUp();
-        r.set(state.Inputs);
-        const CalcInputs before = state.Inputs;
-        ui.messages.clear();
-        EXPECT_FALSE(r.mode(ctx)) << r.name;
-        ASSERT_EQ(ui.messages.size(), 1u) << r.name;
-        EXPECT_EQ(ui.messages[0].text, kOutOfRangeResultMessage) << r.name;
-        EXPECT_EQ(ui.messages[0].icon, Icon::None) << r.name;
         EXPECT_EQ(state.Inputs.IndoorConc, before.IndoorConc) << r.name;
         EXPECT_EQ(state.Inputs.GenRate, before.GenRate) << r.name;
         EXPECT_EQ(state.Inputs.VentRate, before.VentRate) << r.name;

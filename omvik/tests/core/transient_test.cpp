@@ -59,6 +59,22 @@ protected:
         state.TransientPoints = 20;
     }
     bool run() { return CalcTransient(ctx, view, &graph); }
+    // Runs with the inputs as set and expects one message and nothing else:
+    // no table, no heading, no graph call, no report.
+    void expectRefused(const std::string& name, const std::string& message, Icon icon)
+    {
+        view = RecordingView{};
+        graph = RecordingGraph{};
+        ui.messages.clear();
+        EXPECT_FALSE(run()) << name;
+        ASSERT_EQ(ui.messages.size(), 1u) << name;
+        EXPECT_EQ(ui.messages[0].text, message) << name;
+        EXPECT_EQ(ui.messages[0].icon, icon) << name;
+        EXPECT_EQ(view.table, "") << name;
+        EXPECT_EQ(view.heading, "untouched") << name;
+        EXPECT_TRUE(graph.calls.empty()) << name;
+        EXPECT_FALSE(report.loaded) << name;
+    }
     std::vector<std::string> rows() const
     {
         std::vector<std::string> out;
@@ -111,17 +127,7 @@ TEST_F(Transient, RefusalsInTheirOrder)
     for (const auto& c : cases) {
         SetUp();
         c.set(state.Inputs);
-        view = RecordingView{};
-        graph = RecordingGraph{};
-        ui.messages.clear();
-        EXPECT_FALSE(run()) << c.name;
-        ASSERT_EQ(ui.messages.size(), 1u) << c.name;
-        EXPECT_EQ(ui.messages[0].text, c.message) << c.name;
-        EXPECT_EQ(ui.messages[0].icon, c.icon) << c.name;
-        EXPECT_EQ(view.table, "") << c.name;
-        EXPECT_EQ(view.heading, "untouched") << c.name;
-        EXPECT_TRUE(graph.calls.empty()) << c.name;
-        EXPECT_FALSE(report.loaded) << c.name;
+        expectRefused(c.name, c.message, c.icon);
     }
     // The duration bound: 2,000,000,000 hours is still accepted.
     SetUp();
@@ -152,16 +158,7 @@ TEST_F(Transient, ValuesBeyondTheRangeOfADoubleAreRefused)
         SetUp();
         choose(c.contaminant);
         c.set(state.Inputs);
-        view = RecordingView{};
-        graph = RecordingGraph{};
-        ui.messages.clear();
-        EXPECT_FALSE(run()) << c.name;
-        ASSERT_EQ(ui.messages.size(), 1u) << c.name;
-        EXPECT_EQ(ui.messages[0].text, kOutOfRangeResultMessage) << c.name;
-        EXPECT_EQ(view.table, "") << c.name;
-        EXPECT_EQ(view.heading, "untouched") << c.name;
-        EXPECT_TRUE(graph.calls.empty()) << c.name;
-        EXPECT_FALSE(report.loaded) << c.name;
+        expectRefused(c.name, kOutOfRangeResultMessage, Icon::None);
     }
     // Without the graph the same initial value gives a table.
     SetUp();
