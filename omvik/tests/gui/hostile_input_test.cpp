@@ -41,7 +41,7 @@ const QString kHostileTexts[] = {
     QString(10000, QLatin1Char('x')),
     QStringLiteral("abc"),
     QString::fromUtf8("\xe6\x95\xb0\xe5\xad\x97 \xd9\xa3\xd9\xa4 \xd0\x96\xce\xa9"),  // CJK, Arabic digits, Cyrillic, Greek
-    QString::fromUtf8("\x01\x07\x1b[2J\x7f\t5"),
+    QString::fromUtf8("\x01\x07\x1b[2J\x7f\t\r\n5"),
     QStringLiteral("1E-300"),
     QStringLiteral("1E+300"),
     QStringLiteral("-1E+300"),
@@ -134,6 +134,14 @@ TEST_F(HostileInputTest, SteadyCalcInEveryMode)
     };
     for (const auto& m : modes) {
         click(m.mode);
+        // The baseline alone is solved, so each hostile box below is the only thing amiss.
+        for (size_t i = 0; i < std::size(boxes); ++i)
+            if (boxes[i].box->isEnabled())
+                paste(boxes[i].box, QString::fromLatin1(m.values[i]));
+        ui.messages.clear();
+        click(w.btnCalcStdy);
+        ASSERT_TRUE(ui.messages.empty()) << m.mode->text().toStdString() << ": " << ui.lastText();
+        ASSERT_TRUE(kResult.match(w.lblCalcStdy->text()).hasMatch());
         for (const Box& target : boxes) {
             if (!target.box->isEnabled())
                 continue;
@@ -172,6 +180,11 @@ TEST_F(HostileInputTest, TransientCalcWithTheGraph)
                          {w.txtDurTrans, "Duration"},
                          {w.txtVolTrans, "Volume"}};
     const char* baseline[] = {"2", "10", "100", "0", "8", "10000"};
+    for (size_t i = 0; i < std::size(boxes); ++i)
+        paste(boxes[i].box, QString::fromLatin1(baseline[i]));
+    click(w.btnCalcTrans);
+    ASSERT_TRUE(ui.messages.empty()) << ui.lastText();
+    ASSERT_FALSE(w.txtListTrans->toPlainText().isEmpty());
     for (const Box& target : boxes) {
         for (const QString& text : kHostileTexts) {
             const std::string trace = Trace(target.box, text);
@@ -206,14 +219,27 @@ TEST_F(HostileInputTest, ConvertCalcInEveryUnitType)
     w.comboCont->setFocus();
     choose(w.comboCont, QStringLiteral("RADON"));
     w.checkReport->setChecked(true);
-    for (const char* type : {"Concentration", "Ventilation Rate", "Generation Rate", "Pressure"}) {
+    // A pair of units from each unit type, across classes where the type has them.
+    const struct {
+        const char* type;
+        const char* from;
+        const char* to;
+    } pairs[] = {{"Concentration", "PCI/L", "KG/KG"},
+                 {"Ventilation Rate", "CFM", "L/SEC"},
+                 {"Generation Rate", "BQ/HR", "KG/SEC"},
+                 {"Pressure", "IN H2O", "ATM"}};
+    for (const auto& [type, from, to] : pairs) {
         w.comboClass->setFocus();
         choose(w.comboClass, QString::fromLatin1(type));
-        // From the first unit of the list to the last: across classes where the list has them.
-        w.comboToUnit->setFocus();
-        choose(w.comboToUnit, w.comboToUnit->itemText(w.comboToUnit->count() - 1));
         w.comboFromUnit->setFocus();
-        choose(w.comboFromUnit, w.comboFromUnit->itemText(0));
+        choose(w.comboFromUnit, QString::fromLatin1(from));
+        w.comboToUnit->setFocus();
+        choose(w.comboToUnit, QString::fromLatin1(to));
+        paste(w.txtFromVal, QStringLiteral("4"));
+        ui.messages.clear();
+        click(w.btnConvCalc);
+        ASSERT_TRUE(ui.messages.empty()) << type << ": " << ui.lastText();
+        ASSERT_TRUE(kResult.match(w.labToVal->text()).hasMatch()) << type;
         for (const QString& text : kHostileTexts) {
             const std::string trace = std::string(type) + ": " + Trace(w.txtFromVal, text);
             paste(w.txtFromVal, text);
