@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "calc/busy_scope.h"
+#include "calc/number_range.h"
 #include "calc/steady_mode.h"
 #include "combo_list.h"
 #include "data/defaults_file.h"
@@ -241,18 +242,19 @@ void FrmSteady::calculate()
 {
     ProgramState& s = app_.state();
     CalcInputs& in = s.Inputs;
-    const auto number = [](QLineEdit* t) { return ReadNumber(Ss(t->text())); };
+    InputNumbers numbers;
+    const auto number = [&](QLineEdit* t, const char* field) { return numbers.read(field, Ss(t->text())); };
     in.GenUnit = comboGenRateStdy->selectedText();
-    in.GenRate = number(txtGenRateStdy);
+    in.GenRate = number(txtGenRateStdy, "Generation Rate");
     in.VentUnit = comboVentFlowStdy->selectedText();
-    in.VentRate = number(txtVentFlowStdy);
+    in.VentRate = number(txtVentFlowStdy, "Ventilation Rate");
     in.OutdoorUnit = comboVentOutStdy->selectedText();
-    in.OutdoorConc = number(txtVentOutStdy);
-    in.FilterEfficiency = number(txtFiltEffStdy);
+    in.OutdoorConc = number(txtVentOutStdy, "Outdoor Concentration");
+    in.FilterEfficiency = number(txtFiltEffStdy, "Filter Efficiency");
     in.FiltUnit = comboFiltFlowStdy->selectedText();
-    in.FiltFlow = number(txtFiltFlowStdy);
+    in.FiltFlow = number(txtFiltFlowStdy, "Filtration Flow Rate");
     in.IndoorUnit = comboConcStdy->selectedText();
-    in.IndoorConc = number(txtConcStdy);
+    in.IndoorConc = number(txtConcStdy, "Indoor Concentration");
     in.ReportFlag = chkReportStdy->isChecked() ? 1 : 0;
 
     const std::string out = comboCalcStdy->selectedText();
@@ -261,6 +263,9 @@ void FrmSteady::calculate()
         return;
     }
     CalcContext ctx = app_.context();
+    // A number too large for the program is refused before any calculation.
+    if (!numbers.inRange(ctx))
+        return;
     // Shown also after a refusal: then it is what the disabled box held.
     const SteadyResult result = CalcSteady(ctx, out);
     lblCalcStdy->setText(Qs(FormatSci(result.shown, app_.ui().decimalSeparator())));

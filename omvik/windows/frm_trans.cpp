@@ -11,6 +11,7 @@
 #include "calc/busy_scope.h"
 #include "calc/calc_context.h"
 #include "calc/data_points.h"
+#include "calc/number_range.h"
 #include "combo_list.h"
 #include "data/number_text.h"
 #include "data/program_state.h"
@@ -235,19 +236,20 @@ void FrmTrans::calculate()
 {
     ProgramState& s = app_.state();
     CalcInputs& in = s.Inputs;
-    const auto number = [](QLineEdit* t) { return ReadNumber(Ss(t->text())); };
+    InputNumbers numbers;
+    const auto number = [&](QLineEdit* t, const char* field) { return numbers.read(field, Ss(t->text())); };
     in.GenUnit = comboGenRateTrans->selectedText();
-    in.GenRate = number(txtGenRateTrans);
+    in.GenRate = number(txtGenRateTrans, "Generation Rate");
     in.VentUnit = comboVentFlowTrans->selectedText();
-    in.VentRate = number(txtVentFlowTrans);
+    in.VentRate = number(txtVentFlowTrans, "Ventilation Rate");
     in.InitialUnit = comboInitConcTrans->selectedText();
-    in.InitialConc = number(txtInitConcTrans);
+    in.InitialConc = number(txtInitConcTrans, "Initial Indoor Concentration");
     in.OutdoorUnit = comboVentOutTrans->selectedText();
-    in.OutdoorConc = number(txtOutConcTrans);
+    in.OutdoorConc = number(txtOutConcTrans, "Outdoor Concentration");
     in.VolumeUnit = comboVolTrans->selectedText();
-    in.Volume = number(txtVolTrans);
+    in.Volume = number(txtVolTrans, "Volume");
     in.DurationUnit = comboDurTrans->selectedText();
-    in.Duration = number(txtDurTrans);
+    in.Duration = number(txtDurTrans, "Duration");
     in.ReportFlag = chkReportTrans->isChecked() ? 1 : 0;
     in.GraphFlag = chkGraphTrans->isChecked() ? 1 : 0;
 
@@ -255,6 +257,8 @@ void FrmTrans::calculate()
     // Addressing the graph loads its window, hidden, when it is not loaded.
     FrmGraph& graph = app_.graph();
     CalcContext ctx = app_.context();
+    if (!numbers.inRange(ctx))
+        return;
     CalcTransient(ctx, *this, graph.feed());
     if (!txtListTrans->toPlainText().isEmpty() && in.GraphFlag == 1) {
         graph.show();
