@@ -1,18 +1,8 @@
 #include "base_line_collection.h"
 
-#include "frame/guard.h"
 #include "frame/scope_exit.h"
 
 namespace plotwell {
-
-namespace {
-const QString kModule = QStringLiteral("lngrfBaseLineCol");
-}
-
-lngrfBaseLineCol::~lngrfBaseLineCol()
-{
-    lines_.detachAll();
-}
 
 void lngrfBaseLineCol::RaiseRefresh()
 {
@@ -23,7 +13,7 @@ void lngrfBaseLineCol::RaiseRefresh()
 Ref<lngrfBaseLineEl> lngrfBaseLineCol::Add(const QString& xyValue, int32_t direction,
                                            int32_t thickness, Colour color)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         Ref<lngrfBaseLineEl> line;
         {
             clearing_ = true;
@@ -41,8 +31,8 @@ Ref<lngrfBaseLineEl> lngrfBaseLineCol::Add(const QString& xyValue, int32_t direc
             line->setColor(color);
             line->setThickness(thickness);
         }
-        lines_.append(line);
-        newIndex_ = lines_.count();
+        items_.append(line);
+        newIndex_ = items_.count();
         RaiseRefresh();
         return line;
     });
@@ -50,12 +40,8 @@ Ref<lngrfBaseLineEl> lngrfBaseLineCol::Add(const QString& xyValue, int32_t direc
 
 void lngrfBaseLineCol::Remove(int16_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
-        const Ref<lngrfBaseLineEl> line = Item(index);
-        if (!line)
-            throw Error::objectRequired();
-        line->setParent(nullptr);
-        lines_.removeAt(index);
+    guard(className(), QStringLiteral("Remove"), [&] {
+        takeItem(index);
         newIndex_ = 0;
         if (!clearing_)
             RaiseRefresh();
@@ -64,37 +50,14 @@ void lngrfBaseLineCol::Remove(int16_t index)
 
 void lngrfBaseLineCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            lines_.removeEachFirst([&] { Remove(1); });
+            items_.removeEachFirst([&] { Remove(1); });
         }
         RaiseRefresh();
     });
-}
-
-int32_t lngrfBaseLineCol::Count() const
-{
-    return lines_.count();
-}
-
-Ref<lngrfBaseLineEl> lngrfBaseLineCol::Item(int16_t index) const
-{
-    return guard(kModule, QStringLiteral("Item"), [&] { return lines_.at(index); });
-}
-
-int32_t lngrfBaseLineCol::Index(const Variant& key) const
-{
-    // Base lines have no names: a text key never matches.
-    return guard(kModule, QStringLiteral("GetIndex"), [&] {
-        return isNumeric(key) ? lines_.indexByKey(key, [](const lngrfBaseLineEl&) { return QString(); }) : 0;
-    });
-}
-
-Ref<Enumerator> lngrfBaseLineCol::NewEnum() const
-{
-    return guard(kModule, QStringLiteral("NewEnum"), [&] { return Enumerator::over(lines_); });
 }
 
 } // namespace plotwell

@@ -5,16 +5,12 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngrfBaseLineEl");
-}
-
 // Every value that changes the drawn bar asks the collection (and so the control) to redraw.
 void lngrfBaseLineEl::changed(const QString& procedure)
 {
-    guard(kModule, procedure, [&] {
-        if (parent_)
-            parent_->RaiseRefresh();
+    guard(className(), procedure, [&] {
+        if (Parent())
+            Parent()->RaiseRefresh();
     });
 }
 
@@ -40,12 +36,6 @@ void lngrfBaseLineEl::setColor(Colour c)
 {
     color_ = c;
     changed(QStringLiteral("Color [Let]"));
-}
-
-int32_t lngrfBaseLineEl::Index() const
-{
-    return guard(kModule, QStringLiteral("Index [Get]"),
-                 [&] { return parent_ ? parent_->indexOf(this) : 0; });
 }
 
 } // namespace plotwell

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base_line_collection.h"
-#include "frame/control_base.h"
+#include "frame/graph_control.h"
 #include "increment_collection.h"
 #include "line_graph_layout.h"
 #include "line_graph_properties.h"
@@ -16,8 +16,9 @@ namespace plotwell {
 
 class PrintOptions;
 class LineGraphPrivate;
+struct LineGraphScene;
 
-class PLOTWELL_EXPORT LineGraph : public ControlBase {
+class PLOTWELL_EXPORT LineGraph : public GraphControl<LineGraphProperties> {
     Q_OBJECT
 public:
     // DISPIDs of the control's events.
@@ -72,20 +73,12 @@ public:
     void SetMinMaxY(double minY, double maxY);
 
     // Design-time sample data: two random series, only when the host is a designer.
-    void LoadDesign();
+    void LoadDesign() override;
 
-    void InitProperties() override;
-    void ReadProperties(const PropertyBag& bag) override;
-    void WriteProperties(PropertyBag& bag) override;
-
-    // The layout for the current properties, series, font and size.
+    // The layout a drawing pass computes for the current properties, series, font
+    // and size (the mouse reads the hit areas of the last pass, drawnAreas()).
     LineGraphLayout currentLayout() const;
-    // The position of the series whose legend colour box holds the point; 0 for none.
-    int32_t OverLegend(int32_t x, int32_t y);
-    // The last mouse-down position, in whole pixels.
-    QPoint downPosition() const;
 
-    const LineGraphProperties& props() const;
     const DispatchTable& dispatchTable() const override;
 
 signals:
@@ -95,20 +88,17 @@ signals:
     void PointRemoved(int32_t seriesIndex);
 
 protected:
-    CommonProperties& common() override;
-    const CommonProperties& common() const override;
     void paintGraph(QImage& image) override;
-
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    // Loading stored properties ends with one redraw.
+    void propertiesRead() override;
+    // Registers the tooltip of every base line under the pointer.
+    void mouseMoved(const MouseArgs& args) override;
 
 private:
     friend class LineGraphPrivate;
     void teardown();
+    // What the renderer draws; `drawn` receives the hit areas (none: left alone).
+    LineGraphScene scene(DrawnAreas* drawn) const;
 
     std::unique_ptr<LineGraphPrivate> d;
 };

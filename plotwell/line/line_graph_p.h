@@ -18,13 +18,10 @@ public:
     void BaseLinesRefresh() override;
 
     LineGraph* q;
-    LineGraphProperties props;
     Ref<lngrfSeriesCol> series;
     Ref<lngrfBaseLineCol> baseLines;
     Ref<lngfIncCol> definedIncs;
     Ref<PrintOptions> printOptions;
-    int32_t downX = 0;
-    int32_t downY = 0;
 };
 
 } // namespace plotwell

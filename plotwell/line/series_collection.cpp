@@ -5,18 +5,9 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngrfSeriesCol");
-}
-
-lngrfSeriesCol::~lngrfSeriesCol()
-{
-    series_.detachAll();
-}
-
 Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
 {
-    return guard(kModule, QStringLiteral("Add"), [&]() -> Ref<lngrfSeriesEl> {
+    return guard(className(), QStringLiteral("Add"), [&]() -> Ref<lngrfSeriesEl> {
         if (Exists(Variant(name))) {
             ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
                             BoxIcon::Exclamation});
@@ -26,9 +17,9 @@ Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
         series->setParent(this);
         series->setName(name);
         series->setColor(color);
-        series_.append(series, name);
+        items_.append(series, name);
         if (listener_)
-            listener_->SeriesAdded(series_.count(), true);
+            listener_->SeriesAdded(items_.count(), true);
         setOwnDirty(true);
         return series;
     });
@@ -36,14 +27,14 @@ Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
 
 void lngrfSeriesCol::Remove(const Variant& index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
+    guard(className(), QStringLiteral("Remove"), [&] {
         const Ref<lngrfSeriesEl> series = Item(index);
         if (!series)
             throw Error::objectRequired();
         series->Points()->Clear();
         series->releasePoints();
         series->setParent(nullptr);
-        series_.removeAt(series_.indexOf(series.get()));
+        items_.removeAt(items_.indexOf(series.get()));
         if (listener_)
             listener_->SeriesRemoved(!clearing_);
         setOwnDirty(true);
@@ -52,60 +43,16 @@ void lngrfSeriesCol::Remove(const Variant& index)
 
 void lngrfSeriesCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            series_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
+            items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
         }
         // Raised directly: also during teardown, when SuppressEvents is set.
         if (listener_)
             listener_->GoRefresh();
     });
-}
-
-int32_t lngrfSeriesCol::Count() const
-{
-    return series_.count();
-}
-
-int32_t lngrfSeriesCol::Index(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("GetIndex"),
-                 [&] { return series_.indexByKey(key, [](const lngrfSeriesEl& s) { return s.Name(); }); });
-}
-
-bool lngrfSeriesCol::Exists(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("Exists"), [&] { return Index(key) > 0; });
-}
-
-Ref<lngrfSeriesEl> lngrfSeriesCol::Item(const Variant& index) const
-{
-    return guard(kModule, QStringLiteral("Item"), [&] { return series_.item(index); });
-}
-
-Ref<Enumerator> lngrfSeriesCol::NewEnum() const
-{
-    return guard(kModule, QStringLiteral("NewEnum"), [&] { return Enumerator::over(series_); });
-}
-
-bool lngrfSeriesCol::Dirty() const
-{
-    if (ownDirty())
-        return true;
-    for (const auto& s : series_)
-        if (s->Dirty())
-            return true;
-    return false;
-}
-
-void lngrfSeriesCol::setDirty(bool dirty)
-{
-    setOwnDirty(dirty);
-    if (!dirty)
-        for (const auto& s : series_)
-            s->setDirty(false);
 }
 
 void lngrfSeriesCol::setTitle(const QString& v)
@@ -134,7 +81,7 @@ void lngrfSeriesCol::setDescription(const QString& v)
 
 void lngrfSeriesCol::RaiseGoRefresh()
 {
-    guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
+    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->GoRefresh();
     });
@@ -142,7 +89,7 @@ void lngrfSeriesCol::RaiseGoRefresh()
 
 void lngrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
+    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->PointAdded(seriesIndex, pointIndex, refresh);
     });
@@ -150,7 +97,7 @@ void lngrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bo
 
 void lngrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
+    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->PointRemoved(seriesIndex, refresh);
     });
@@ -158,11 +105,11 @@ void lngrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
 
 bool lngrfSeriesCol::ValidSeries() const
 {
-    return guard(kModule, QStringLiteral("ValidSeries"), [&] {
-        if (series_.isEmpty())
+    return guard(className(), QStringLiteral("ValidSeries"), [&] {
+        if (items_.isEmpty())
             return true;
-        const auto first = (*series_.begin())->Points()->Count();
-        for (const auto& s : series_)
+        const auto first = (*items_.begin())->Points()->Count();
+        for (const auto& s : items_)
             if (s->Points()->Count() != first)
                 return false;
         return true;
