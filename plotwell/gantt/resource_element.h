@@ -1,0 +1,50 @@
+// gntgrfRsrcEl: one row of the chart: its legend name, the colour its new tasks
+// take, and its tasks.
+#pragma once
+
+#include "frame/dispatchable.h"
+#include "task_collection.h"
+
+namespace plotwell {
+
+class gntgrfRsrcCol;
+
+class PLOTWELL_EXPORT gntgrfRsrcEl final : public Dispatchable {
+public:
+    gntgrfRsrcEl();
+    ~gntgrfRsrcEl() override;
+
+    QString Name() const { return name_; }
+    void setName(const QString& name);
+    Colour Color() const { return color_; }
+    // Tasks already added keep their colour.
+    void setColor(Colour c);
+    int32_t ItemData() const { return itemData_; }
+    void setItemData(int32_t v) { itemData_ = v; }
+    bool Dirty() const;
+    void setDirty(bool dirty);
+    int32_t Index() const;
+    // The task collection; once released (the resource was removed), a new empty
+    // one without a resource behind it.
+    Ref<gntgrfTaskCol> Tasks();
+    const gntgrfTaskCol* tasks() const { return tasks_.get(); }
+
+    gntgrfRsrcCol* Parent() const { return parent_; }
+    void setParent(gntgrfRsrcCol* parent) { parent_ = parent; }
+    void releaseTasks();
+
+    void RaiseGoRefresh();
+    void RaiseTaskAdded(int32_t taskIndex, bool refresh);
+    void RaiseTaskRemoved(bool refresh);
+
+    const DispatchTable& dispatchTable() const override;
+
+private:
+    QString name_;
+    Colour color_;
+    int32_t itemData_ = 0;
+    gntgrfRsrcCol* parent_ = nullptr;
+    Ref<gntgrfTaskCol> tasks_;
+};
+
+} // namespace plotwell
