@@ -1,0 +1,122 @@
+// GanttGraph: the Gantt chart control. One row per resource, one bar per task
+// from XStart to XEnd, along a numeric X axis or a row of calendar days, with
+// category colours, descriptions inside the bars, title, legend and grid.
+// Drawing, mouse and keys come from their own files.
+#pragma once
+
+#include "category_collection.h"
+#include "frame/control_base.h"
+#include "gantt_graph_layout.h"
+#include "gantt_graph_properties.h"
+#include "resource_collection.h"
+#include "text_collection.h"
+
+#include <memory>
+
+namespace plotwell {
+
+class PrintOptions;
+class GanttGraphPrivate;
+
+class PLOTWELL_EXPORT GanttGraph : public ControlBase {
+    Q_OBJECT
+public:
+    // DISPIDs of the control's events.
+    enum EventId : int32_t {
+        evLegendClick = 1, evDrawStart = 2, evDrawDone = 3, evClick = 4,
+        evResourceAdded = 5, evResourceRemoved = 6, evTaskAdded = 7, evTaskRemoved = 8,
+        evBarClick = -600, evBarDblClick = 9, evMarginClick = 10,
+        evKeyDown = 11, evKeyPress = 12, evKeyUp = 13,
+        evMouseDown = -605, evMouseMove = -606, evMouseUp = -607, evResize = 14,
+    };
+
+    explicit GanttGraph(QWidget* parent = nullptr);
+    ~GanttGraph() override;
+
+    Ref<gntgrfRsrcCol> Resources() const;
+    Ref<gntgrfCategoryCol> Categories() const;
+    Ref<gntgrfTextCol> AxisLabels(); // created on first use
+
+    bool DateMode() const { return props().DateMode; }
+    void setDateMode(bool v);
+    Date MaxDate() const { return props().MaxDate; }
+    void setMaxDate(Date v);
+    Date MinDate() const { return props().MinDate; }
+    void setMinDate(Date v);
+    bool UseDescription() const { return props().UseDescription; }
+    void setUseDescription(bool v);
+    int32_t Mode() const { return props().Mode; }
+    void setMode(int32_t v);
+    double MinX() const { return props().MinX; }
+    void setMinX(double v); // not below MaxX; ignored in date mode
+    double MaxX() const { return props().MaxX; }
+    void setMaxX(double v);
+    int32_t DecimalPlaces() const { return props().DecimalPlaces; }
+    void setDecimalPlaces(int32_t v); // 0..32767
+    double IncrementHorz() const { return props().IncrementHorz; }
+    void setIncrementHorz(double v); // 0 is refused with a message box
+    Colour ShadowColor() const { return props().ShadowColor; }
+    void setShadowColor(Colour c);
+    bool UseAxisText() const { return props().UseAxisText; }
+    void setUseAxisText(bool v);
+    // The model's modified flag; no redraw, no notice.
+    bool Dirty() const;
+    void setDirty(bool v);
+
+    void SetMinMaxX(int32_t minX, int32_t maxX);
+    void SetMinMaxDate(Date minDate, Date maxDate);
+    // In date mode: MinX = 1 and MaxX = the days from MinDate to MaxDate, both included.
+    void SetDateX();
+    // Keeps one axis text per marker position as the control counts them.
+    void SetAxisLabels();
+    // Design-time sample chart: three resources with random tasks, only in a designer.
+    void LoadDesign();
+
+    void InitProperties() override;
+    void ReadProperties(const PropertyBag& bag) override;
+    void WriteProperties(PropertyBag& bag) override;
+
+    // The layout for the current properties, resources, font and size.
+    GanttLayout currentLayout() const;
+    // Hit tests on what was drawn last.
+    bool FindPointByCor(int32_t x, int32_t y, int32_t& resourceIndex, int32_t& taskIndex);
+    int32_t OverLegend(int32_t x, int32_t y);
+    // The resource and task of the bar found last (0 when none).
+    QPoint tipBar() const;
+
+    // The tooltip timer (Timer1): enabled by loading stored properties at run time.
+    void setTipTimer(std::unique_ptr<RedrawTimer> timer);
+    RedrawTimer& tipTimer();
+
+    const GanttGraphProperties& props() const;
+    const DispatchTable& dispatchTable() const override;
+
+signals:
+    void ResourceAdded(int32_t resourceIndex);
+    void ResourceRemoved();
+    void TaskAdded(int32_t resourceIndex, int32_t taskIndex);
+    void TaskRemoved(int32_t resourceIndex);
+
+protected:
+    CommonProperties& common() override;
+    const CommonProperties& common() const override;
+    void paintGraph(QImage& image) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    friend class GanttGraphPrivate;
+    void teardown();
+    void tipTick();
+    template <class F>
+    void assignRange(const QString& name, F&& body);
+
+    std::unique_ptr<GanttGraphPrivate> d;
+};
+
+} // namespace plotwell
