@@ -54,10 +54,10 @@ bool GanttGraph::FindPointByCor(int32_t x, int32_t y, int32_t& resourceIndex, in
         if (!d->resources)
             return false;
         int32_t r = 1;
-        for (const auto& resource : d->resources->resources()) {
+        for (const auto& resource : d->resources->items()) {
             if (const gntgrfTaskCol* tasks = resource->tasks()) {
                 int32_t t = 1;
-                for (const auto& task : tasks->tasks()) {
+                for (const auto& task : tasks->items()) {
                     if (task->Bar().contains(x, y)) {
                         resourceIndex = r;
                         taskIndex = t;
@@ -204,20 +204,20 @@ void GanttGraph::tipTick()
                 forget();
                 return;
             }
-            const gntgrfTaskCol* tasks = resources.resources().at(d->tipResource)->tasks();
+            const gntgrfTaskCol* tasks = resources.items().at(d->tipResource)->tasks();
             if (!tasks || d->tipTask > tasks->Count()) {
                 forget();
                 return;
             }
-            if (d->tipTask > 0 && tasks->tasks().at(d->tipTask)->Bar().contains(d->hoverX, d->hoverY))
+            if (d->tipTask > 0 && tasks->items().at(d->tipTask)->Bar().contains(d->hoverX, d->hoverY))
                 return; // the tooltip stays as it is
         }
         if (!FindPointByCor(d->hoverX, d->hoverY, d->tipResource, d->tipTask)) {
             forget();
             return;
         }
-        const auto& resource = resources.resources().at(d->tipResource);
-        const auto& task = resource->tasks()->tasks().at(d->tipTask);
+        const auto& resource = resources.items().at(d->tipResource);
+        const auto& task = resource->tasks()->items().at(d->tipTask);
         const QString text = task->Description().isEmpty() ? resource->Name() : task->Description();
         const BarRect& r = task->Bar();
         SetToolTip(text, r.left, r.top, r.right - r.left, r.bottom - r.top, this, false);

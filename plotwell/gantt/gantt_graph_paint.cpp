@@ -33,7 +33,7 @@ GanttLayout GanttGraph::currentLayout() const
     CanvasImage canvas(scratch, palette());
     QStringList names;
     if (d->resources)
-        for (const auto& r : d->resources->resources())
+        for (const auto& r : d->resources->items())
             names << r->Name();
     canvas.setFont(d->props.Font);
     return computeGanttLayout(d->props, {size(), names}, [&canvas](const QString& t) { return canvas.textSize(t); });

@@ -27,7 +27,7 @@ QStringList resourceNames(const gntgrfRsrcCol* resources)
 {
     QStringList names;
     if (resources)
-        for (const auto& r : resources->resources())
+        for (const auto& r : resources->items())
             names << r->Name();
     return names;
 }
@@ -190,7 +190,7 @@ private:
                 if (p_.UseAxisText) {
                     const auto* labels = scene_.axisLabels;
                     if (labels && k + 1 >= 1 && k + 1 <= labels->Count())
-                        label = labels->texts().at(k + 1)->Text();
+                        label = labels->items().at(k + 1)->Text();
                 } else {
                     label = formatAxisLabel(p_.MinX + p_.IncrementHorz * double(k), p_.DecimalPlaces,
                                             scene_.decimalPoint);
@@ -280,7 +280,7 @@ private:
             if (!p_.ShowLegend)
                 return;
             int i = 1;
-            for (const auto& r : scene_.resources->resources()) {
+            for (const auto& r : scene_.resources->items()) {
                 pen(p_.TextColor);
                 const QString name = r->Name();
                 const QSize size = measure(name);
@@ -328,7 +328,7 @@ private:
         if (it == categoryColours_.constEnd()) {
             const int32_t k = categories->Index(Variant(category));
             const std::optional<ColorValue> colour =
-                k > 0 ? std::optional(categories->categories().at(k)->Color().value) : std::nullopt;
+                k > 0 ? std::optional(categories->items().at(k)->Color().value) : std::nullopt;
             it = categoryColours_.insert(category, colour);
         }
         return it.value().value_or(task.Color().value);
@@ -339,9 +339,9 @@ private:
         if (!scene_.resources || scene_.resources->Count() == 0)
             return;
         int y = l_.GT;
-        for (const auto& r : scene_.resources->resources()) {
+        for (const auto& r : scene_.resources->items()) {
             if (const gntgrfTaskCol* tasks = r->tasks())
-                for (const auto& t : tasks->tasks())
+                for (const auto& t : tasks->items())
                     DrawBar(*t, y + 4, taskColour(*t));
             y += l_.b + 8;
         }

@@ -24,7 +24,7 @@ const DispatchTable& gntgrfRsrcCol::dispatchTable() const
 {
     using C = gntgrfRsrcCol;
     static const DispatchTable table = DispatchTableBuilder<C>(QStringLiteral("gntgrfRsrcCol"))
-        .property<bool>(P(4), "Dirty", &C::Dirty, &C::setDirty)
+        .row(C::dirtyRow(P(4)))
         .property<QString>(P(3), "Description", &C::Description, &C::setDescription)
         .property<QString>(P(2), "Creator", &C::Creator, &C::setCreator)
         .property<QString>(P(1), "Subject", &C::Subject, &C::setSubject)
@@ -33,12 +33,12 @@ const DispatchTable& gntgrfRsrcCol::dispatchTable() const
             return c.Add(toText(a[0]), toColour(argOr(a, 1, Variant(int32_t{0}))));
         })
         .method(M(1), "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(M(2), "Count", 0, 0, [](C& c, Args) { return c.Count(); })
-        .method(M(3), "Exists", 1, 1, [](C& c, Args a) { return c.Exists(Variant(toText(a[0]))); })
+        .row(C::countRow(M(2)))
+        .row(C::existsRow(M(3), KeyArgument::Text))
         .method(M(4), "Remove", 1, 1, [](C& c, Args a) { c.Remove(a[0]); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(a[0]); })
-        .method(M(5), "Index", 1, 1, [](C& c, Args a) { return c.Index(a[0]); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::itemRow(PositionArgument::Variant))
+        .row(C::indexRow(M(5)))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -47,11 +47,11 @@ const DispatchTable& gntgrfRsrcEl::dispatchTable() const
 {
     using E = gntgrfRsrcEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("gntgrfRsrcEl"))
-        .property<int32_t>(P(5), "ItemData", &E::ItemData, &E::setItemData)
+        .row(E::itemDataRow(P(5)))
         .property<Colour>(P(4), "Color", &E::Color, &E::setColor)
         .property<bool>(P(3), "Dirty", &E::Dirty, &E::setDirty)
         .property<QString>(P(2), "Name", &E::Name, &E::setName)
-        .readOnly<int32_t>(P(1), "Index", &E::Index)
+        .row(E::indexRow(P(1)))
         .readOnly<Ref<gntgrfTaskCol>>(P(0), "Tasks", &E::Tasks)
         .build();
     return table;
@@ -61,17 +61,17 @@ const DispatchTable& gntgrfTaskCol::dispatchTable() const
 {
     using C = gntgrfTaskCol;
     static const DispatchTable table = DispatchTableBuilder<C>(QStringLiteral("gntgrfTaskCol"))
-        .property<bool>(P(1), "Dirty", &C::Dirty, &C::setDirty)
+        .row(C::dirtyRow(P(1)))
         .method(M(0), "Add", 2, 4, [](C& c, Args a) {
             return c.Add(toDouble(a[0]), toDouble(a[1]), toText(argOr(a, 2, Variant(QString()))),
                          toText(argOr(a, 3, Variant(QString()))));
         })
         .method(M(1), "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(M(2), "Count", 0, 0, [](C& c, Args) { return c.Count(); })
+        .row(C::countRow(M(2)))
         .method(M(3), "Remove", 1, 1, [](C& c, Args a) { c.Remove(toInt16(a[0])); })
         .readOnly<int32_t>(P(0), "NewIndex", &C::NewIndex)
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(toInt16(a[0])); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::itemRow(PositionArgument::Int16))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -81,11 +81,11 @@ const DispatchTable& gntgrfTaskEl::dispatchTable() const
     using E = gntgrfTaskEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("gntgrfTaskEl"))
         .property<QString>(P(7), "Description", &E::Description, &E::setDescription)
-        .property<int32_t>(P(6), "ItemData", &E::ItemData, &E::setItemData)
+        .row(E::itemDataRow(P(6)))
         .property<QString>(P(5), "Category", &E::Category, &E::setCategory)
         .property<Colour>(P(4), "Color", &E::Color, &E::setColor)
         .property<bool>(P(3), "Dirty", &E::Dirty, &E::setDirty)
-        .readOnly<int32_t>(P(2), "Index", &E::Index)
+        .row(E::indexRow(P(2)))
         .property<double>(P(1), "XStart", &E::XStart, &E::setXStart)
         .property<double>(P(0), "XEnd", &E::XEnd, &E::setXEnd)
         .build();
@@ -100,11 +100,11 @@ const DispatchTable& gntgrfCategoryCol::dispatchTable() const
             return c.Add(toText(a[0]), toColour(argOr(a, 1, Variant(int32_t{0x00FF0000}))));
         })
         .method(M(1), "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(M(2), "Count", 0, 0, [](C& c, Args) { return c.Count(); })
-        .method(M(3), "Exists", 1, 1, [](C& c, Args a) { return c.Exists(a[0]); })
-        .method(M(4), "Index", 1, 1, [](C& c, Args a) { return c.Index(a[0]); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(a[0]); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::countRow(M(2)))
+        .row(C::existsRow(M(3)))
+        .row(C::indexRow(M(4)))
+        .row(C::itemRow(PositionArgument::Variant))
+        .row(C::newEnumRow())
         .method(M(5), "Remove", 1, 1, [](C& c, Args a) { c.Remove(a[0]); })
         .build();
     return table;
@@ -114,8 +114,8 @@ const DispatchTable& gntgrfCategoryEl::dispatchTable() const
 {
     using E = gntgrfCategoryEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("gntgrfCategoryEl"))
-        .property<int32_t>(P(4), "ItemData", &E::ItemData, &E::setItemData)
-        .readOnly<int32_t>(P(3), "Index", &E::Index)
+        .row(E::itemDataRow(P(4)))
+        .row(E::indexRow(P(3)))
         .property<Colour>(P(2), "Color", &E::Color, &E::setColor)
         .readOnly<bool>(P(1), "Dirty", &E::Dirty)
         .readOnly<QString>(P(0), "Name", &E::Name)
@@ -127,9 +127,9 @@ const DispatchTable& gntgrfTextCol::dispatchTable() const
 {
     using C = gntgrfTextCol;
     static const DispatchTable table = DispatchTableBuilder<C>(QStringLiteral("gntgrfTextCol"))
-        .method(M(0), "Count", 0, 0, [](C& c, Args) { return c.Count(); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(toInt16(a[0])); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::countRow(M(0)))
+        .row(C::itemRow(PositionArgument::Int16))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -138,8 +138,8 @@ const DispatchTable& gntgrfTextEl::dispatchTable() const
 {
     using E = gntgrfTextEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("gntgrfTextEl"))
-        .property<int32_t>(P(2), "ItemData", &E::ItemData, &E::setItemData)
-        .readOnly<int32_t>(P(1), "Index", &E::Index)
+        .row(E::itemDataRow(P(2)))
+        .row(E::indexRow(P(1)))
         .property<QString>(P(0), "Text", &E::Text, &E::setText)
         .build();
     return table;

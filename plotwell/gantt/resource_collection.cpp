@@ -11,10 +11,9 @@ const QString kModule = QStringLiteral("gntgrfRsrcCol");
 
 gntgrfRsrcCol::~gntgrfRsrcCol()
 {
-    // Released: clear without events, then let the host's remaining elements go free.
+    // Released: cleared without events (the face then detaches what a host still holds).
     suppressEvents_ = true;
     Clear();
-    resources_.detachAll();
 }
 
 Ref<gntgrfRsrcEl> gntgrfRsrcCol::Add(const QString& name, Colour color)
@@ -29,10 +28,10 @@ Ref<gntgrfRsrcEl> gntgrfRsrcCol::Add(const QString& name, Colour color)
         resource->setParent(this);
         resource->setName(name);
         resource->setColor(color);
-        resources_.append(resource, name);
+        items_.append(resource, name);
         setOwnDirty(true);
         if (raising())
-            listener_->ResourceAdded(resources_.count(), true);
+            listener_->ResourceAdded(items_.count(), true);
         return resource;
     });
 }
@@ -47,7 +46,7 @@ void gntgrfRsrcCol::Remove(const Variant& index)
         resource->Tasks()->Clear();
         resource->releaseTasks();
         resource->setParent(nullptr);
-        resources_.removeAt(resources_.indexOf(resource.get()));
+        items_.removeAt(items_.indexOf(resource.get()));
         setOwnDirty(true);
         if (raising())
             listener_->ResourceRemoved(!clearing_);
@@ -60,55 +59,11 @@ void gntgrfRsrcCol::Clear()
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            resources_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
+            items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
         }
         if (raising())
             listener_->GoRefresh();
     });
-}
-
-int32_t gntgrfRsrcCol::Count() const
-{
-    return resources_.count();
-}
-
-int32_t gntgrfRsrcCol::Index(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("GetIndex"),
-                 [&] { return resources_.indexByKey(key, [](const gntgrfRsrcEl& r) { return r.Name(); }); });
-}
-
-bool gntgrfRsrcCol::Exists(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("Exists"), [&] { return Index(key) > 0; });
-}
-
-Ref<gntgrfRsrcEl> gntgrfRsrcCol::Item(const Variant& index) const
-{
-    return guard(kModule, QStringLiteral("Item"), [&] { return resources_.item(index); });
-}
-
-Ref<Enumerator> gntgrfRsrcCol::NewEnum() const
-{
-    return guard(kModule, QStringLiteral("NewEnum"), [&] { return Enumerator::over(resources_); });
-}
-
-bool gntgrfRsrcCol::Dirty() const
-{
-    if (ownDirty())
-        return true;
-    for (const auto& r : resources_)
-        if (r->Dirty())
-            return true;
-    return false;
-}
-
-void gntgrfRsrcCol::setDirty(bool dirty)
-{
-    setOwnDirty(dirty);
-    if (!dirty)
-        for (const auto& r : resources_)
-            r->setDirty(false);
 }
 
 void gntgrfRsrcCol::setTitle(const QString& v)

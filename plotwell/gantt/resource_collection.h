@@ -2,9 +2,7 @@
 // removing resources and tasks travels up to here and reaches the control as events.
 #pragma once
 
-#include "frame/collection.h"
-#include "frame/dispatchable.h"
-#include "frame/enumerator.h"
+#include "frame/stored_collection.h"
 #include "resource_element.h"
 
 namespace plotwell {
@@ -22,7 +20,7 @@ protected:
     ~gntgrfRsrcColListener() = default;
 };
 
-class PLOTWELL_EXPORT gntgrfRsrcCol final : public Dispatchable {
+class PLOTWELL_EXPORT gntgrfRsrcCol final : public StoredCollection<gntgrfRsrcEl> {
 public:
     // Event DISPIDs of the collection's outgoing interface.
     enum EventId : int32_t { evGoRefresh = 1, evResourceAdded = 2, evResourceRemoved = 3, evTaskAdded = 4, evTaskRemoved = 5 };
@@ -30,19 +28,12 @@ public:
     gntgrfRsrcCol() = default;
     ~gntgrfRsrcCol() override;
 
+    // Item selects by position for a number and by key for a text (also a text of
+    // digits); Index reads a text of digits as a position.
     Ref<gntgrfRsrcEl> Add(const QString& name, Colour color = Colour{0});
     void Clear();
-    int32_t Count() const;
-    bool Exists(const Variant& key) const;
     void Remove(const Variant& index);
-    // A number selects by position, a text by key (also a text of digits).
-    Ref<gntgrfRsrcEl> Item(const Variant& index) const;
-    // Key lookup: a numeric key (also a text of digits) is a position, else a name.
-    int32_t Index(const Variant& key) const;
-    Ref<Enumerator> NewEnum() const;
 
-    bool Dirty() const;
-    void setDirty(bool dirty);
     QString Title() const { return title_; }
     void setTitle(const QString& v);
     QString Subject() const { return subject_; }
@@ -60,15 +51,15 @@ public:
     void RaiseGoRefresh();
     void RaiseTaskAdded(int32_t resourceIndex, int32_t taskIndex, bool refresh);
     void RaiseTaskRemoved(int32_t resourceIndex, bool refresh);
-    int32_t indexOf(const gntgrfRsrcEl* r) const { return resources_.indexOf(r); }
-    const OrderedCollection<gntgrfRsrcEl>& resources() const { return resources_; }
 
     const DispatchTable& dispatchTable() const override;
+
+protected:
+    std::optional<QString> indexName(int32_t position) const override { return items_.at(position)->Name(); }
 
 private:
     bool raising() const { return !suppressEvents_ && listener_; }
 
-    OrderedCollection<gntgrfRsrcEl> resources_;
     QString title_, subject_, creator_, description_;
     gntgrfRsrcColListener* listener_ = nullptr;
     bool suppressEvents_ = false;

@@ -45,11 +45,6 @@ void gntgrfRsrcEl::setDirty(bool dirty)
         tasks_->setDirty(dirty);
 }
 
-int32_t gntgrfRsrcEl::Index() const
-{
-    return guard(kModule, QStringLiteral("Index [Get]"), [&] { return parent_ ? parent_->indexOf(this) : 0; });
-}
-
 Ref<gntgrfTaskCol> gntgrfRsrcEl::Tasks()
 {
     if (!tasks_)
@@ -69,24 +64,24 @@ void gntgrfRsrcEl::releaseTasks()
 void gntgrfRsrcEl::RaiseGoRefresh()
 {
     guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
-        if (parent_)
-            parent_->RaiseGoRefresh();
+        if (Parent())
+            Parent()->RaiseGoRefresh();
     });
 }
 
 void gntgrfRsrcEl::RaiseTaskAdded(int32_t taskIndex, bool refresh)
 {
     guard(kModule, QStringLiteral("RaiseTaskAdded"), [&] {
-        if (parent_)
-            parent_->RaiseTaskAdded(Index(), taskIndex, refresh);
+        if (Parent())
+            Parent()->RaiseTaskAdded(Index(), taskIndex, refresh);
     });
 }
 
 void gntgrfRsrcEl::RaiseTaskRemoved(bool refresh)
 {
     guard(kModule, QStringLiteral("RaiseTaskRemoved"), [&] {
-        if (parent_)
-            parent_->RaiseTaskRemoved(Index(), refresh);
+        if (Parent())
+            Parent()->RaiseTaskRemoved(Index(), refresh);
     });
 }
 

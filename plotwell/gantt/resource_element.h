@@ -2,14 +2,14 @@
 // take, and its tasks.
 #pragma once
 
-#include "frame/dispatchable.h"
+#include "frame/collection_element.h"
 #include "task_collection.h"
 
 namespace plotwell {
 
 class gntgrfRsrcCol;
 
-class PLOTWELL_EXPORT gntgrfRsrcEl final : public Dispatchable {
+class PLOTWELL_EXPORT gntgrfRsrcEl final : public CollectionElement<gntgrfRsrcEl, gntgrfRsrcCol> {
 public:
     gntgrfRsrcEl();
     ~gntgrfRsrcEl() override;
@@ -19,18 +19,13 @@ public:
     Colour Color() const { return color_; }
     // Tasks already added keep their colour.
     void setColor(Colour c);
-    int32_t ItemData() const { return itemData_; }
-    void setItemData(int32_t v) { itemData_ = v; }
     bool Dirty() const;
     void setDirty(bool dirty);
-    int32_t Index() const;
     // The task collection; once released (the resource was removed), a new empty
     // one without a resource behind it.
     Ref<gntgrfTaskCol> Tasks();
     const gntgrfTaskCol* tasks() const { return tasks_.get(); }
 
-    gntgrfRsrcCol* Parent() const { return parent_; }
-    void setParent(gntgrfRsrcCol* parent) { parent_ = parent; }
     void releaseTasks();
 
     void RaiseGoRefresh();
@@ -42,8 +37,6 @@ public:
 private:
     QString name_;
     Colour color_;
-    int32_t itemData_ = 0;
-    gntgrfRsrcCol* parent_ = nullptr;
     Ref<gntgrfTaskCol> tasks_;
 };
 

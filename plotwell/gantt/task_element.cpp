@@ -1,15 +1,8 @@
 #include "task_element.h"
 
-#include "frame/guard.h"
 #include "task_collection.h"
 
 namespace plotwell {
-
-int32_t gntgrfTaskEl::Index() const
-{
-    return guard(QStringLiteral("gntgrfTaskEl"), QStringLiteral("Index [Get]"),
-                 [&] { return parent_ ? parent_->indexOf(this) : 0; });
-}
 
 void gntgrfTaskEl::setXStart(double v)
 {

@@ -2,7 +2,7 @@
 // with the text drawn inside it and the rectangle it was last drawn in.
 #pragma once
 
-#include "frame/dispatchable.h"
+#include "frame/collection_element.h"
 
 #include <QRect>
 
@@ -17,30 +17,25 @@ struct BarRect {
     friend bool operator==(const BarRect&, const BarRect&) = default;
 };
 
-class PLOTWELL_EXPORT gntgrfTaskEl final : public Dispatchable {
+class PLOTWELL_EXPORT gntgrfTaskEl final : public CollectionElement<gntgrfTaskEl, gntgrfTaskCol> {
 public:
     gntgrfTaskEl() = default;
     ~gntgrfTaskEl() override = default;
 
     QString Description() const { return description_; }
     void setDescription(const QString& v) { description_ = v; }
-    int32_t ItemData() const { return itemData_; }
-    void setItemData(int32_t v) { itemData_ = v; }
     QString Category() const { return category_; }
     void setCategory(const QString& v) { category_ = v; }
     Colour Color() const { return color_; }
     void setColor(Colour c) { color_ = c; }
     bool Dirty() const { return ownDirty(); }
     void setDirty(bool dirty) { setOwnDirty(dirty); }
-    int32_t Index() const;
     // A different value is stored and marks the task; the same value changes nothing.
     double XStart() const { return xStart_; }
     void setXStart(double v);
     double XEnd() const { return xEnd_; }
     void setXEnd(double v);
 
-    gntgrfTaskCol* Parent() const { return parent_; }
-    void setParent(gntgrfTaskCol* parent) { parent_ = parent; }
     const BarRect& Bar() const { return bar_; }
     void setBar(const BarRect& r) { bar_ = r; }
 
@@ -52,8 +47,6 @@ private:
     QString description_;
     QString category_;
     Colour color_;
-    int32_t itemData_ = 0;
-    gntgrfTaskCol* parent_ = nullptr;
     BarRect bar_;
 };
 

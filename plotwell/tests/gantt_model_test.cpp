@@ -238,7 +238,7 @@ TEST(GanttTextCollection, ClearDetachesEveryText)
     auto texts = makeRef<gntgrfTextCol>();
     auto a = texts->Add(QStringLiteral("a"));
     texts->Add(QStringLiteral("b"));
-    EXPECT_EQ(texts->Item(2)->Index(), 2);
+    EXPECT_EQ(texts->Item(Variant(int32_t{2}))->Index(), 2);
     texts->Clear();
     EXPECT_EQ(texts->Count(), 0);
     EXPECT_EQ(a->Index(), 0);
