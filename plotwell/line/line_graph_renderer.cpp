@@ -51,6 +51,8 @@ public:
 
     void paint()
     {
+        if (scene_.drawnAreas)
+            storeHitAreas(*scene_.drawnAreas);
         canvas_.clear();
         DrawPicture();
         if (layout_.tooSmall()) {
@@ -69,6 +71,20 @@ public:
 
 private:
     // --- helpers --------------------------------------------------------------------
+
+    // The graph area and, for every series whether the legend shows or not, its
+    // colour box (the names beside the boxes are no hit areas).
+    void storeHitAreas(DrawnAreas& areas) const
+    {
+        const auto& l = layout_;
+        areas.plotArea = {l.GL, l.GT, l.GL + l.GW, l.GT + l.GH};
+        areas.legendBoxes.clear();
+        const int n = scene_.series ? scene_.series->Count() : 0;
+        const int left = l.GL + l.GW + 7;
+        const int b = l.legendBoxSize;
+        for (int i = 0, top = l.GT + 4; i < n; ++i, top += b + 4)
+            areas.legendBoxes.push_back({left, top, left + b - 1, top + b});
+    }
 
     QSize measure(const QString& text) const { return canvas_.textSize(text); }
 
