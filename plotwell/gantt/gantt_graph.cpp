@@ -22,8 +22,16 @@ const ControlRegistration<GanttGraph> registration{"Plotwell.GanttGraph", kGantt
 
 ControlTraits ganttGraphTraits()
 {
-    return {kModule, 200, QStringLiteral("Timer2_Timer"), GanttGraph::evDrawStart, GanttGraph::evDrawDone,
-            GanttGraph::evResize};
+    using G = GanttGraph;
+    return {kModule,
+            200,
+            QStringLiteral("Timer2_Timer"),
+            G::evDrawStart,
+            G::evDrawDone,
+            G::evResize,
+            {G::evMouseDown, G::evMouseMove, G::evMouseUp, G::evClick, G::evMarginClick, G::evLegendClick,
+             G::evKeyDown, G::evKeyPress, G::evKeyUp},
+            LegendPressMiss::EndsRelease};
 }
 
 // More texts than a 16-bit Item position can reach are never kept.

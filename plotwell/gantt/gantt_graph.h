@@ -78,9 +78,9 @@ public:
 
     // The layout for the current properties, resources, font and size.
     GanttLayout currentLayout() const;
-    // Hit tests on what was drawn last.
+    // The first bar, as last drawn, holding the point (edges included): its
+    // resource and task positions go to the out values, left alone when none.
     bool FindPointByCor(int32_t x, int32_t y, int32_t& resourceIndex, int32_t& taskIndex);
-    int32_t OverLegend(int32_t x, int32_t y);
     // The resource and task of the bar found last (0 when none).
     QPoint tipBar() const;
 
@@ -102,12 +102,10 @@ protected:
     const CommonProperties& common() const override;
     void paintGraph(QImage& image) override;
 
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    // A press and release on bars: BarClick for the bar under the release.
+    bool releaseOnElement(MouseArgs& args) override;
+    // BarDblClick for the bar under the last press.
+    void doubleClicked() override;
 
 private:
     friend class GanttGraphPrivate;

@@ -23,9 +23,7 @@ public:
     std::unique_ptr<RedrawTimer> tipTimer;
     bool inLoadDesign = false;
     bool inTipTick = false;
-    // Mouse state, whole pixels of the surface.
-    int32_t hoverX = 0, hoverY = 0;
-    int32_t downX = 0, downY = 0;
+    // The bar found by the last successful hit test (1-based), 0 when none.
     int32_t tipResource = 0, tipTask = 0;
 };
 

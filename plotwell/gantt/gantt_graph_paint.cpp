@@ -21,8 +21,8 @@ QChar localeDecimalPoint()
 void GanttGraph::paintGraph(QImage& image)
 {
     CanvasImage canvas(image, palette());
-    const GanttGraphScene scene{d->props,          d->resources.get(), d->categories.get(),
-                                d->axisLabels.get(), localeDecimalPoint(), this};
+    const GanttGraphScene scene{d->props,           d->resources.get(), d->categories.get(), d->axisLabels.get(),
+                                localeDecimalPoint(), this,               &drawnAreas()};
     paintGanttGraph(canvas, scene);
 }
 

@@ -43,6 +43,8 @@ public:
 
     void paint()
     {
+        if (scene_.drawnAreas)
+            storeHitAreas(*scene_.drawnAreas);
         canvas_.clear();
         DrawPicture();
         DrawAxis();
@@ -59,6 +61,16 @@ public:
 
 private:
     // --- helpers --------------------------------------------------------------------
+
+    // The plot area and, for every resource whether the legend shows or not, the
+    // column left of the plot at the height of its name.
+    void storeHitAreas(DrawnAreas& areas) const
+    {
+        areas.plotArea = {l_.GL, l_.GT, l_.GL + l_.GW, l_.GT + l_.GH};
+        areas.legendBoxes.clear();
+        for (int i = 1; i <= l_.resourceCount; ++i)
+            areas.legendBoxes.push_back({2, l_.legendTop(i), 2 + l_.legendWidth, l_.legendTop(i) + l_.TH});
+    }
 
     QSize measure(const QString& text) const { return canvas_.textSize(text); }
 
@@ -352,7 +364,7 @@ private:
         static const QString label = QStringLiteral("DrawBar");
         routine(label, [&] {
             const int L = l_.GL, W = l_.GW, d = l_.d;
-            BarRect r;
+            DrawnRect r;
             r.left = toPixel(l_.xPosition(task.XStart()));
             r.right = toPixel(l_.xPosition(task.XEnd() + l_.c));
             r.top = top;

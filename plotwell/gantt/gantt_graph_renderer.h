@@ -4,6 +4,7 @@
 // drawn bar's rectangle in its task for the hit tests.
 #pragma once
 
+#include "frame/drawn_areas.h"
 #include "gantt_graph_layout.h"
 
 #include <QChar>
@@ -25,6 +26,9 @@ struct GanttGraphScene {
     QChar decimalPoint = QLatin1Char('.');
     // The window the too-small notice's tooltip belongs to; none draws without it.
     QWidget* tipOwner = nullptr;
+    // Where a pass on the screen leaves the plot area and legend entries for the
+    // hit tests; none for other passes.
+    DrawnAreas* drawnAreas = nullptr;
 };
 
 // The layout for the scene on a canvas of its size, measured in the scene's font.

@@ -4,18 +4,11 @@
 
 #include "frame/collection_element.h"
 
-#include <QRect>
+#include "frame/drawn_rect.h"
 
 namespace plotwell {
 
 class gntgrfTaskCol;
-
-// A bar as last drawn; bounds included by the hit test. All 0 until drawn.
-struct BarRect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    bool contains(int32_t x, int32_t y) const { return left <= x && x <= right && top <= y && y <= bottom; }
-    friend bool operator==(const BarRect&, const BarRect&) = default;
-};
 
 class PLOTWELL_EXPORT gntgrfTaskEl final : public CollectionElement<gntgrfTaskEl, gntgrfTaskCol> {
 public:
@@ -36,8 +29,9 @@ public:
     double XEnd() const { return xEnd_; }
     void setXEnd(double v);
 
-    const BarRect& Bar() const { return bar_; }
-    void setBar(const BarRect& r) { bar_ = r; }
+    // The bar as last drawn (BarLeft, BarTop, BarRight, BarBottom); all 0 until drawn.
+    const DrawnRect& Bar() const { return bar_; }
+    void setBar(const DrawnRect& r) { bar_ = r; }
 
     const DispatchTable& dispatchTable() const override;
 
@@ -47,7 +41,7 @@ private:
     QString description_;
     QString category_;
     Colour color_;
-    BarRect bar_;
+    DrawnRect bar_;
 };
 
 } // namespace plotwell

@@ -14,6 +14,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plotwell {
+// Stored bar rectangles compared field by field (found by argument lookup).
+static bool operator==(const DrawnRect& a, const DrawnRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+} // namespace plotwell
+
 namespace plotwell::test {
 namespace {
 
@@ -211,7 +219,7 @@ TEST_F(GanttLayoutTest, ThreeDimensionalOffsetsOfFrameShadowAndCorners)
         // 10 to 30 of 0..100 on GW pixels (302 in 2D, 300 in 3D).
         const int left = L + int(std::nearbyint(l.GW * 0.1)), right = L + int(std::nearbyint(l.GW * 0.3));
         const int top = T + 4, bottom = top + int(l.barWidth);
-        EXPECT_EQ(resources->Item(Variant(int32_t{1}))->Tasks()->Item(1)->Bar(), (BarRect{left, top, right, bottom}));
+        EXPECT_EQ(resources->Item(Variant(int32_t{1}))->Tasks()->Item(1)->Bar(), (DrawnRect{left, top, right, bottom}));
         // The shadow sits d right and d up; the bar in its own colour over it.
         const auto shadows = filledIn(0x00404040);
         ASSERT_EQ(shadows.size(), 1u);
@@ -344,9 +352,9 @@ TEST_F(GanttLayoutTest, RowsAndBarEndsFollowTheRules)
     draw({kW - 24, kH});
     ASSERT_EQ(l.GW, 300);
     auto bar = [&](int r) { return resources->Item(Variant(int32_t(r)))->Tasks()->Item(1)->Bar(); };
-    EXPECT_EQ(bar(1), (BarRect{l.GL - 30, l.GT + 4, l.GL + 60, l.GT + 4 + 59}));
-    EXPECT_EQ(bar(2), (BarRect{l.GL + 270, l.GT + 71, l.GL + 300, l.GT + 71 + 59}));
-    EXPECT_EQ(bar(3), (BarRect{l.GL + 300, l.GT + 138, l.GL + 300, l.GT + 138 + 59}));
+    EXPECT_EQ(bar(1), (DrawnRect{l.GL - 30, l.GT + 4, l.GL + 60, l.GT + 4 + 59}));
+    EXPECT_EQ(bar(2), (DrawnRect{l.GL + 270, l.GT + 71, l.GL + 300, l.GT + 71 + 59}));
+    EXPECT_EQ(bar(3), (DrawnRect{l.GL + 300, l.GT + 138, l.GL + 300, l.GT + 138 + 59}));
     EXPECT_EQ(l.legendTop(2), l.GT + 59 + 16 + 29 - 8 - 4);
 
     // More rows than fit: bars keep 2 pixels and run on below the plot.
@@ -370,7 +378,7 @@ TEST_F(GanttLayoutTest, TooSmallDrawsFrameAndNoticeButNoBars)
     EXPECT_EQ(it->state.penColor, SystemColor::InfoText);
     EXPECT_EQ(filledIn(SystemColor::InfoBackground).size(), 1u);
     EXPECT_TRUE(filledIn(0x000000FF).empty());
-    EXPECT_EQ(resources->Item(Variant(int32_t{1}))->Tasks()->Item(1)->Bar(), BarRect{});
+    EXPECT_EQ(resources->Item(Variant(int32_t{1}))->Tasks()->Item(1)->Bar(), DrawnRect{});
 }
 
 TEST_F(GanttLayoutTest, GridLinesOnTheBackPlaneWithTheirFloorConnectors)
