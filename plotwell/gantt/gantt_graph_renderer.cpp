@@ -4,9 +4,9 @@
 #include "day_serial.h"
 #include "frame/canvas.h"
 #include "frame/color_value.h"
-#include "frame/guard.h"
+#include "frame/graph_painter.h"
+#include "frame/solid_fill.h"
 #include "frame/text_output.h"
-#include "frame/tooltip.h"
 #include "line/axis_label_format.h"
 #include "line/line_graph_layout.h"
 #include "resource_collection.h"
@@ -34,10 +34,11 @@ QStringList resourceNames(const gntgrfRsrcCol* resources)
 
 // The drawing of one redraw: the layout and the canvas shared by the step
 // routines, which are called in the order of paint().
-class GanttGraphRenderer {
+class GanttGraphRenderer : private GraphPainter {
 public:
     GanttGraphRenderer(Canvas& canvas, const GanttGraphScene& scene)
-        : canvas_(canvas), scene_(scene), p_(scene.props), l_(ganttGraphLayout(canvas, scene))
+        : GraphPainter(canvas, scene.props, kModule, scene.tipOwner), scene_(scene), p_(scene.props),
+          l_(ganttGraphLayout(canvas, scene))
     {
     }
 
@@ -46,12 +47,13 @@ public:
         if (scene_.drawnAreas)
             storeHitAreas(*scene_.drawnAreas);
         canvas_.clear();
-        DrawPicture();
+        DrawPicture(plotArea());
         DrawAxis();
         DrawBorder();
         DrawGrid();
         if (l_.tooSmall()) {
-            DisplayError();
+            DisplayError(QStringLiteral("The graph area is too small to display the entire graph!"), NoticeText::Inset,
+                         true);
             return;
         }
         DrawLegend();
@@ -62,88 +64,40 @@ public:
 private:
     // --- helpers --------------------------------------------------------------------
 
+    DrawnRect plotArea() const { return {l_.GL, l_.GT, l_.GL + l_.GW, l_.GT + l_.GH}; }
+
     // The plot area and, for every resource whether the legend shows or not, the
     // column left of the plot at the height of its name.
     void storeHitAreas(DrawnAreas& areas) const
     {
-        areas.plotArea = {l_.GL, l_.GT, l_.GL + l_.GW, l_.GT + l_.GH};
+        areas.plotArea = plotArea();
         areas.legendBoxes.clear();
         for (int i = 1; i <= l_.resourceCount; ++i)
             areas.legendBoxes.push_back({2, l_.legendTop(i), 2 + l_.legendWidth, l_.legendTop(i) + l_.TH});
     }
 
-    QSize measure(const QString& text) const { return canvas_.textSize(text); }
-
-    void text(const QString& s, int left, int top, int right, int bottom, unsigned format)
-    {
-        DisplayUnicode(canvas_, s, TextBox{left, top, right, bottom}, format, p_.UseUnicode);
-    }
-
     void pen(Colour c) { canvas_.setPenColor(c.value); }
     void pen(ColorValue c) { canvas_.setPenColor(c); }
-
-    // Pen and fill in the background colour, solid: clears a band. The fill is
-    // transparent again afterwards; the pen stays in the background colour.
-    void erase(int left, int top, int right, int bottom)
-    {
-        pen(p_.BackColor);
-        canvas_.setFillColor(p_.BackColor.value);
-        canvas_.setFillStyle(FillStyle::Solid);
-        canvas_.drawRectangle(left, top, right, bottom);
-        canvas_.setFillStyle(FillStyle::Transparent);
-    }
 
     // A filled rectangle outlined with the current pen.
     void filled(ColorValue fill, int left, int top, int right, int bottom)
     {
-        canvas_.setFillColor(fill);
-        canvas_.setFillStyle(FillStyle::Solid);
+        SolidFill solid(canvas_, fill);
         canvas_.drawRectangle(left, top, right, bottom);
-        canvas_.setFillStyle(FillStyle::Transparent);
     }
 
+    // The trap of the routines run once per bar, with their labels made once.
     template <class F>
-    void routine(const QString& label, F&& body)
+    void perBar(const QString& label, F&& body)
     {
         guard(kModule, label, std::forward<F>(body));
     }
 
     // --- drawing steps, in order --------------------------------------------------------
 
-    void DrawPicture()
-    {
-        static const QString label = QStringLiteral("DrawPicture");
-        routine(label, [&] {
-            const QImage& picture = p_.Picture;
-            if (picture.isNull())
-                return;
-            const int pw = picture.width();
-            const int ph = picture.height();
-            const int L = l_.GL, T = l_.GT, W = l_.GW, H = l_.GH;
-            switch (p_.PictureDisplay) {
-            case pdcCenter:
-                canvas_.drawPicture(picture, L + (W - pw) / 2, T + (H - ph) / 2, pw, ph);
-                break;
-            case pdcStretch:
-                canvas_.drawPicture(picture, L, T, W, H);
-                break;
-            case pdcTile:
-                if (pw == 0 || ph == 0)
-                    throw Error::divisionByZero();
-                // The last column and row reach past the plot area.
-                for (int j = 0; j <= W / pw; ++j)
-                    for (int i = 0; i <= H / ph; ++i)
-                        canvas_.drawPicture(picture, L + j * pw, T + i * ph, pw, ph);
-                break;
-            default: break;
-            }
-        });
-    }
-
     void DrawAxis()
     {
-        static const QString label = QStringLiteral("DrawAxis");
-        routine(label, [&] {
+        routine("DrawAxis", [&] {
             const int L = l_.GL, T = l_.GT, W = l_.GW, B = l_.B(), d = l_.d;
             pen(p_.TextColor);
             auto line = [&](int x1, int y1, int x2, int y2) { canvas_.drawLine({x1, y1}, {x2, y2}); };
@@ -171,8 +125,7 @@ private:
 
     void DrawXAxisMarkers()
     {
-        static const QString label = QStringLiteral("DrawXAxisMarkers");
-        routine(label, [&] {
+        routine("DrawXAxisMarkers", [&] {
             if (p_.DateMode)
                 return;
             const int L = l_.GL, W = l_.GW, B = l_.B();
@@ -222,21 +175,9 @@ private:
         });
     }
 
-    void DrawBorder()
-    {
-        static const QString label = QStringLiteral("DrawBorder");
-        routine(label, [&] {
-            if (p_.BorderStyle != gbcFixedSingle)
-                return;
-            pen(p_.TextColor);
-            canvas_.drawRectangle(0, 0, l_.Wsurf, l_.Hsurf);
-        });
-    }
-
     void DrawGrid()
     {
-        static const QString label = QStringLiteral("DrawGrid");
-        routine(label, [&] {
+        routine("DrawGrid", [&] {
             pen(p_.GridColor);
             if (p_.GridMode != grdLines && p_.GridMode != grdDot)
                 return;
@@ -260,30 +201,9 @@ private:
         });
     }
 
-    void DisplayError()
-    {
-        static const QString label = QStringLiteral("DisplayError");
-        routine(label, [&] {
-            const QString message = QStringLiteral("The graph area is too small to display the entire graph!");
-            const QSize size = measure(message);
-            const int bw = size.width() + 4;
-            const int bh = size.height() + 4;
-            const int left = (l_.Wsurf - bw) / 2;
-            const int top = (l_.Hsurf - bh) / 2;
-            if (scene_.tipOwner)
-                SetToolTip(message, left, top, bw, bh, scene_.tipOwner, false);
-            filled(SystemColor::InfoBackground, left, top, left + bw, top + bh);
-            const ColorValue saved = canvas_.state().penColor;
-            pen(SystemColor::InfoText);
-            text(message, left + 2, top + 2, left + 2 + size.width(), top + 2 + size.height(), tfLeft);
-            pen(saved);
-        });
-    }
-
     void DrawLegend()
     {
-        static const QString label = QStringLiteral("DrawLegend");
-        routine(label, [&] {
+        routine("DrawLegend", [&] {
             if (!scene_.resources || scene_.resources->Count() == 0)
                 return;
             erase(2, l_.GT, l_.legendWidth + 2, l_.GT + l_.GH);
@@ -304,8 +224,7 @@ private:
 
     void DrawDates()
     {
-        static const QString label = QStringLiteral("DrawDates");
-        routine(label, [&] {
+        routine("DrawDates", [&] {
             if (!p_.DateMode)
                 return;
             const int64_t n = daysIncluded(p_.MinDate.days, p_.MaxDate.days);
@@ -362,7 +281,7 @@ private:
     void DrawBar(gntgrfTaskEl& task, int top, ColorValue colour)
     {
         static const QString label = QStringLiteral("DrawBar");
-        routine(label, [&] {
+        perBar(label, [&] {
             const int L = l_.GL, W = l_.GW, d = l_.d;
             DrawnRect r;
             r.left = toPixel(l_.xPosition(task.XStart()));
@@ -391,7 +310,7 @@ private:
     void AreaFillUpper(int x1, int x2, int y1, int y2)
     {
         static const QString label = QStringLiteral("AreaFill");
-        routine(label, [&] {
+        perBar(label, [&] {
             pen(p_.ShadowColor);
             for (int x = x1, y = y1; x < x2 + 1 && y > y2; --y, ++x)
                 canvas_.drawLine({x, y}, {x2 + 1, y});
@@ -404,7 +323,7 @@ private:
     void AreaFillLower(int x1, int x2, int y1, int y2)
     {
         static const QString label = QStringLiteral("AreaFill");
-        routine(label, [&] {
+        perBar(label, [&] {
             pen(p_.ShadowColor);
             for (int x = x2, y = y2 - 1; x > x1 && y < y1; ++y, --x)
                 canvas_.drawLine({x1, y}, {x, y});
@@ -413,7 +332,6 @@ private:
         });
     }
 
-    Canvas& canvas_;
     const GanttGraphScene& scene_;
     const GanttGraphProperties& p_;
     const GanttLayout l_;
@@ -431,12 +349,7 @@ GanttLayout ganttGraphLayout(Canvas& canvas, const GanttGraphScene& scene)
 
 void paintGanttGraph(Canvas& canvas, const GanttGraphScene& scene)
 {
-    canvas.setFont(scene.props.Font);
-    canvas.setBackColor(scene.props.BackColor.value);
-    canvas.setPenColor(scene.props.TextColor.value);
-    canvas.setPenWidth(1);
-    canvas.setPenStyle(PenStyle::Solid);
-    canvas.setFillStyle(FillStyle::Transparent);
+    GraphPainter::beginPass(canvas, scene.props);
     GanttGraphRenderer(canvas, scene).paint();
 }
 
