@@ -4,6 +4,7 @@
 #include "frame/painter_conventions.h"
 #include "frame/painter_state_guard.h"
 #include "frame/polyline_raster.h"
+#include "frame/text_box_cache.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -195,8 +196,25 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     // Qt::TextDontClip, Qt clips the text to the box itself.
     if (painter_.font() != state().font)
         painter_.setFont(state().font);
-    painter_.setPen(color(state().penColor));
-    painter_.drawText(QRect(left, top, right - left, bottom - top), flags, text);
+    const QColor pen = color(state().penColor);
+    painter_.setPen(pen);
+    const QRect box(left, top, right - left, bottom - top);
+    if (!(format & TextFormat::WordBreak)) {
+        painter_.drawText(box, flags, text);
+        return;
+    }
+    // Wrapped texts are laid out once for their box and the pixels under them.
+    TextBoxCache& cache = TextBoxCache::local();
+    const auto key = TextBoxCache::keyFor(image_, box, text, format, pen.rgba(), state().font);
+    if (key) {
+        if (const QImage* pixels = cache.find(*key)) {
+            painter_.drawImage(box.topLeft(), *pixels);
+            return;
+        }
+    }
+    painter_.drawText(box, flags, text);
+    if (key)
+        cache.insert(*key, image_.copy(box));
 }
 
 namespace {

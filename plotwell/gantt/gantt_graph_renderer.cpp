@@ -278,6 +278,17 @@ private:
         }
     }
 
+    // Whether anything of a bar (its shadow and corner faces d pixels right and up
+    // included) can fall on the surface: rows far below the plot area paint nothing.
+    bool onSurface(const DrawnRect& r) const
+    {
+        const QSize surface = canvas_.size();
+        const int margin = l_.d + 2;
+        const int left = std::min(r.left, r.right) - margin, right = std::max(r.left, r.right) + margin;
+        const int top = r.top - margin, bottom = r.bottom + margin;
+        return right >= 0 && left < surface.width() && bottom >= 0 && top < surface.height();
+    }
+
     void DrawBar(gntgrfTaskEl& task, int top, ColorValue colour)
     {
         static const QString label = QStringLiteral("DrawBar");
@@ -294,13 +305,18 @@ private:
                     r.left = r.right;
             }
             task.setBar(r);
+            if (!onSurface(r)) {
+                pen(p_.TextColor); // as the bar's own steps would leave it
+                return;
+            }
 
             filled(p_.ShadowColor.value, r.left + d, r.top - d, r.right + d, r.bottom - d);
             AreaFillUpper(r.left, r.left + d, r.top, r.top - d);
             AreaFillLower(r.right, r.right + d, r.bottom, r.bottom - d);
             pen(p_.TextColor);
+            // Filled and outlined in the text colour; outlining it once more, unfilled,
+            // would paint the same pixels again.
             filled(colour, r.left, r.top, r.right, r.bottom);
-            canvas_.drawRectangle(r.left, r.top, r.right, r.bottom);
             if (p_.UseDescription)
                 text(task.Description(), r.left, r.top, r.right, r.bottom, tfCenterWordBreak);
         });
