@@ -90,6 +90,24 @@ void CanvasImage::clear()
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
 {
+    if (from == to)
+        return;
+    // A solid one-pixel horizontal or vertical line inside the image is the run of
+    // pixels from `from` up to, without, `to`, which fillRect paints without Qt's
+    // line rasteriser or a pen.
+    if ((from.x() == to.x() || from.y() == to.y()) && drawsHairline() &&
+        image_.rect().contains(from) && image_.rect().contains(to)) {
+        const QColor penColor = color(state().penColor);
+        if (penColor.alpha() == 255) {
+            const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
+                              to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
+            const QPoint last = to - step;
+            painter_.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                                    QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                              penColor);
+            return;
+        }
+    }
     const QPen pen = linePen();
     if (pen.style() == Qt::NoPen || from == to)
         return;
