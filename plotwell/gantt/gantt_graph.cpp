@@ -16,7 +16,7 @@ namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("GanttGraph");
+const QString kModule = QString::fromLatin1(kGanttGraphModule);
 
 const ControlRegistration<GanttGraph> registration{"Plotwell.GanttGraph", kGanttGraphClassId};
 
@@ -43,56 +43,42 @@ constexpr int32_t kMaxAxisLabels = 32767;
 
 void GanttGraphPrivate::GoRefresh()
 {
-    guard(kModule, QStringLiteral("Resources_GoRefresh"), [&] { q->Refresh(); });
+    q->relayModelEvent(QStringLiteral("Resources_GoRefresh"), true, kNoEvent, {}, [] {});
 }
 
 void GanttGraphPrivate::ResourceAdded(int32_t resourceIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Resources_ResourceAdded"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->ResourceAdded(resourceIndex);
-        Variant args[] = {resourceIndex};
-        q->raiseEvent(GanttGraph::evResourceAdded, args);
-    });
+    Variant args[] = {resourceIndex};
+    q->relayModelEvent(QStringLiteral("Resources_ResourceAdded"), refresh, GanttGraph::evResourceAdded, args,
+                       [&] { emit q->ResourceAdded(resourceIndex); });
 }
 
 void GanttGraphPrivate::ResourceRemoved(bool refresh)
 {
-    guard(kModule, QStringLiteral("Resources_ResourceRemoved"), [&] {
-        q->SetAxisLabels();
-        if (refresh)
-            q->Refresh();
-        emit q->ResourceRemoved();
-        q->raiseEvent(GanttGraph::evResourceRemoved);
-    });
+    // The axis texts follow the range first (a removal runs SetAxisLabels).
+    q->SetAxisLabels();
+    q->relayModelEvent(QStringLiteral("Resources_ResourceRemoved"), refresh, GanttGraph::evResourceRemoved, {},
+                       [&] { emit q->ResourceRemoved(); });
 }
 
 void GanttGraphPrivate::TaskAdded(int32_t resourceIndex, int32_t taskIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Resources_TaskAdded"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->TaskAdded(resourceIndex, taskIndex);
-        Variant args[] = {resourceIndex, taskIndex};
-        q->raiseEvent(GanttGraph::evTaskAdded, args);
-    });
+    Variant args[] = {resourceIndex, taskIndex};
+    q->relayModelEvent(QStringLiteral("Resources_TaskAdded"), refresh, GanttGraph::evTaskAdded, args,
+                       [&] { emit q->TaskAdded(resourceIndex, taskIndex); });
 }
 
 void GanttGraphPrivate::TaskRemoved(int32_t resourceIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Resources_TaskRemoved"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->TaskRemoved(resourceIndex);
-        Variant args[] = {resourceIndex};
-        q->raiseEvent(GanttGraph::evTaskRemoved, args);
-    });
+    Variant args[] = {resourceIndex};
+    q->relayModelEvent(QStringLiteral("Resources_TaskRemoved"), refresh, GanttGraph::evTaskRemoved, args,
+                       [&] { emit q->TaskRemoved(resourceIndex); });
 }
 
 // --- Life cycle --------------------------------------------------------------------
 
-GanttGraph::GanttGraph(QWidget* parent) : ControlBase(ganttGraphTraits(), parent), d(new GanttGraphPrivate(this))
+GanttGraph::GanttGraph(QWidget* parent)
+    : GraphControl(ganttGraphTraits(), ganttGraphPersistedProperties(), parent), d(new GanttGraphPrivate(this))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -102,9 +88,9 @@ GanttGraph::GanttGraph(QWidget* parent) : ControlBase(ganttGraphTraits(), parent
         d->resources = makeRef<gntgrfRsrcCol>();
         d->resources->setListener(d.get());
         d->categories = makeRef<gntgrfCategoryCol>();
-        const QFont font = d->props.Font;
-        setDefaults(ganttGraphPersistedProperties(), d->props, ambientHost().font());
-        d->props.Font = font; // the ambient font comes with the first placement
+        const QFont font = props_.Font;
+        setDefaultProperties();
+        props_.Font = font; // the ambient font comes with the first placement
         SetAxisLabels();
         LoadDesign(); // the host cannot tell its mode yet: nothing happens
     });
@@ -142,49 +128,17 @@ void GanttGraph::teardown()
 
 void GanttGraph::InitProperties()
 {
-    guard(kModule, QStringLiteral("UserControl_InitProperties"), [&] {
-        setDefaults(ganttGraphPersistedProperties(), d->props, ambientHost().font());
-        QWidget::setFont(d->props.Font);
-        clearImage();
-        SetAxisLabels();
-        LoadDesign();
-    });
+    GraphControl::InitProperties();
+    SetAxisLabels();
 }
 
-void GanttGraph::ReadProperties(const PropertyBag& bag)
+void GanttGraph::propertiesRead()
 {
-    guard(kModule, QStringLiteral("UserControl_ReadProperties"), [&] {
-        // Stored values are assigned as they are: no validation, redraws or notices,
-        // UseUnicode without the system check, and MinX/MaxX as stored.
-        readProperties(ganttGraphPersistedProperties(), d->props, bag, ambientHost().font());
-        QWidget::setFont(d->props.Font);
-        clearImage();
-        SetAxisLabels();
-        LoadDesign();
-        if (!designMode())
-            d->tipTimer->start();
-    });
-}
-
-void GanttGraph::WriteProperties(PropertyBag& bag)
-{
-    guard(kModule, QStringLiteral("UserControl_WriteProperties"),
-          [&] { writeProperties(ganttGraphPersistedProperties(), d->props, bag, ambientHost().font()); });
-}
-
-const GanttGraphProperties& GanttGraph::props() const
-{
-    return d->props;
-}
-
-CommonProperties& GanttGraph::common()
-{
-    return d->props;
-}
-
-const CommonProperties& GanttGraph::common() const
-{
-    return d->props;
+    // Stored MinX and MaxX are kept as stored (no SetDateX); no redraw of its own.
+    clearImage();
+    SetAxisLabels();
+    if (!designMode())
+        d->tipTimer->start();
 }
 
 void GanttGraph::setTipTimer(std::unique_ptr<RedrawTimer> timer)
@@ -236,7 +190,7 @@ void GanttGraph::setDirty(bool v)
 void GanttGraph::setDateMode(bool v)
 {
     assign(QStringLiteral("DateMode"), [&] {
-        d->props.DateMode = v;
+        props_.DateMode = v;
         SetDateX();
     });
 }
@@ -244,7 +198,7 @@ void GanttGraph::setDateMode(bool v)
 void GanttGraph::setMaxDate(Date v)
 {
     assign(QStringLiteral("MaxDate"), [&] {
-        d->props.MaxDate = v;
+        props_.MaxDate = v;
         SetDateX();
     });
 }
@@ -252,29 +206,29 @@ void GanttGraph::setMaxDate(Date v)
 void GanttGraph::setMinDate(Date v)
 {
     assign(QStringLiteral("MinDate"), [&] {
-        d->props.MinDate = v;
+        props_.MinDate = v;
         SetDateX();
     });
 }
 
 void GanttGraph::setUseDescription(bool v)
 {
-    assign(QStringLiteral("UseDescription"), [&] { d->props.UseDescription = v; });
+    assign(QStringLiteral("UseDescription"), [&] { props_.UseDescription = v; });
 }
 
 void GanttGraph::setMode(int32_t v)
 {
-    assign(QStringLiteral("Mode"), [&] { d->props.Mode = v; });
+    assign(QStringLiteral("Mode"), [&] { props_.Mode = v; });
 }
 
 void GanttGraph::setShadowColor(Colour c)
 {
-    assign(QStringLiteral("ShadowColor"), [&] { d->props.ShadowColor = c; });
+    assign(QStringLiteral("ShadowColor"), [&] { props_.ShadowColor = c; });
 }
 
 void GanttGraph::setUseAxisText(bool v)
 {
-    assign(QStringLiteral("UseAxisText"), [&] { d->props.UseAxisText = v; });
+    assign(QStringLiteral("UseAxisText"), [&] { props_.UseAxisText = v; });
 }
 
 // MinX and MaxX: checked against the other end; in date mode the value is ignored
@@ -294,11 +248,11 @@ void GanttGraph::assignRange(const QString& name, F&& body)
 void GanttGraph::setMinX(double v)
 {
     assignRange(QStringLiteral("MinX"), [&] {
-        if (v >= d->props.MaxX)
+        if (v >= props_.MaxX)
             throw Error::invalidValue(QStringLiteral("MaxX must be greater than MinX"));
-        if (d->props.DateMode)
+        if (props_.DateMode)
             return false;
-        d->props.MinX = v;
+        props_.MinX = v;
         return true;
     });
 }
@@ -306,11 +260,11 @@ void GanttGraph::setMinX(double v)
 void GanttGraph::setMaxX(double v)
 {
     assignRange(QStringLiteral("MaxX"), [&] {
-        if (v <= d->props.MinX)
+        if (v <= props_.MinX)
             throw Error::invalidValue(QStringLiteral("MaxX must be greater than MinX"));
-        if (d->props.DateMode)
+        if (props_.DateMode)
             return false;
-        d->props.MaxX = v;
+        props_.MaxX = v;
         return true;
     });
 }
@@ -320,10 +274,10 @@ void GanttGraph::SetMinMaxX(int32_t minX, int32_t maxX)
     guard(kModule, QStringLiteral("SetMinMaxX"), [&] {
         if (minX >= maxX)
             throw Error::invalidValue(QStringLiteral("MaxX must be greater than MinX"));
-        if (d->props.DateMode)
+        if (props_.DateMode)
             return;
-        d->props.MinX = minX;
-        d->props.MaxX = maxX;
+        props_.MinX = minX;
+        props_.MaxX = maxX;
         Refresh();
     });
 }
@@ -333,8 +287,8 @@ void GanttGraph::SetMinMaxDate(Date minDate, Date maxDate)
     guard(kModule, QStringLiteral("SetMinMaxDate"), [&] {
         if (minDate.days > maxDate.days)
             throw Error{9, QStringLiteral("Subscript out of range")};
-        d->props.MinDate = minDate;
-        d->props.MaxDate = maxDate;
+        props_.MinDate = minDate;
+        props_.MaxDate = maxDate;
         SetDateX();
         Refresh();
     });
@@ -343,14 +297,14 @@ void GanttGraph::SetMinMaxDate(Date minDate, Date maxDate)
 void GanttGraph::SetDateX()
 {
     guard(kModule, QStringLiteral("SetDateX"), [&] {
-        if (!d->props.DateMode)
+        if (!props_.DateMode)
             return;
-        if (d->props.MinDate.days <= d->props.MaxDate.days) {
-            d->props.MinX = 1;
-            d->props.MaxX = double(daysIncluded(d->props.MinDate.days, d->props.MaxDate.days));
+        if (props_.MinDate.days <= props_.MaxDate.days) {
+            props_.MinX = 1;
+            props_.MaxX = double(daysIncluded(props_.MinDate.days, props_.MaxDate.days));
         } else {
-            d->props.MinX = 0;
-            d->props.MaxX = 0;
+            props_.MinX = 0;
+            props_.MaxX = 0;
         }
     });
 }
@@ -362,7 +316,7 @@ void GanttGraph::setDecimalPlaces(int32_t v)
             throw Error::invalidValue(QStringLiteral("DecimalPlaces has to be zero or greater."));
         if (v > 32767)
             throw Error::overflow();
-        d->props.DecimalPlaces = int16_t(v);
+        props_.DecimalPlaces = int16_t(v);
     });
 }
 
@@ -376,7 +330,7 @@ void GanttGraph::setIncrementHorz(double v)
         return;
     }
     assign(QStringLiteral("IncrementHorz"), [&] {
-        d->props.IncrementHorz = v;
+        props_.IncrementHorz = v;
         SetAxisLabels();
     });
 }
@@ -384,7 +338,7 @@ void GanttGraph::setIncrementHorz(double v)
 void GanttGraph::SetAxisLabels()
 {
     guard(kModule, QStringLiteral("SetAxisLabels"), [&] {
-        const GanttGraphProperties& p = d->props;
+        const GanttGraphProperties& p = props_;
         const double wanted = roundHalfEven((p.MaxX - p.MinX + 1) / p.IncrementHorz);
         // A negative count (a negative increment) empties the texts; no more texts
         // are kept than a 16-bit position reaches.
@@ -415,12 +369,12 @@ void GanttGraph::LoadDesign()
         setDoUpdate(false);
         QRandomGenerator* random = QRandomGenerator::global();
         const Colour colours[] = {Colour{0x00FF0000}, Colour{0x000000FF}, Colour{0x0000FFFF}};
-        const double half = d->props.MaxX / 2;
+        const double half = props_.MaxX / 2;
         for (int i = 1; i <= 3; ++i) {
             const Ref<gntgrfRsrcEl> r = d->resources->Add(QStringLiteral("Resource %1").arg(i), colours[i - 1]);
             if (!r)
                 continue;
-            double s = roundHalfEven(d->props.MinX);
+            double s = roundHalfEven(props_.MinX);
             const int tasks = 1 + int(random->generateDouble() * 3);
             for (int j = 1; j <= tasks; ++j) {
                 const double a = roundHalfEven(random->generateDouble() * half);

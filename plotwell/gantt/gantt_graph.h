@@ -5,7 +5,7 @@
 #pragma once
 
 #include "category_collection.h"
-#include "frame/control_base.h"
+#include "frame/graph_control.h"
 #include "gantt_graph_layout.h"
 #include "gantt_graph_properties.h"
 #include "resource_collection.h"
@@ -18,7 +18,7 @@ namespace plotwell {
 class PrintOptions;
 class GanttGraphPrivate;
 
-class PLOTWELL_EXPORT GanttGraph : public ControlBase {
+class PLOTWELL_EXPORT GanttGraph : public GraphControl<GanttGraphProperties> {
     Q_OBJECT
 public:
     // DISPIDs of the control's events.
@@ -70,11 +70,9 @@ public:
     // Keeps one axis text per marker position as the control counts them.
     void SetAxisLabels();
     // Design-time sample chart: three resources with random tasks, only in a designer.
-    void LoadDesign();
-
+    void LoadDesign() override;
+    // Defaults, then the axis texts kept at the marker count.
     void InitProperties() override;
-    void ReadProperties(const PropertyBag& bag) override;
-    void WriteProperties(PropertyBag& bag) override;
 
     // The layout for the current properties, resources, font and size.
     GanttLayout currentLayout() const;
@@ -88,7 +86,6 @@ public:
     void setTipTimer(std::unique_ptr<RedrawTimer> timer);
     RedrawTimer& tipTimer();
 
-    const GanttGraphProperties& props() const;
     const DispatchTable& dispatchTable() const override;
 
 signals:
@@ -98,9 +95,9 @@ signals:
     void TaskRemoved(int32_t resourceIndex);
 
 protected:
-    CommonProperties& common() override;
-    const CommonProperties& common() const override;
     void paintGraph(QImage& image) override;
+    // After loading: the axis texts, and at run time the tooltip timer.
+    void propertiesRead() override;
 
     // A press and release on bars: BarClick for the bar under the release.
     bool releaseOnElement(MouseArgs& args) override;

@@ -16,7 +16,6 @@ public:
     void TaskRemoved(int32_t resourceIndex, bool refresh) override;
 
     GanttGraph* q;
-    GanttGraphProperties props;
     Ref<gntgrfRsrcCol> resources;
     Ref<gntgrfCategoryCol> categories;
     Ref<gntgrfTextCol> axisLabels;

@@ -21,7 +21,7 @@ QChar localeDecimalPoint()
 void GanttGraph::paintGraph(QImage& image)
 {
     CanvasImage canvas(image, palette());
-    const GanttGraphScene scene{d->props,           d->resources.get(), d->categories.get(), d->axisLabels.get(),
+    const GanttGraphScene scene{props_,           d->resources.get(), d->categories.get(), d->axisLabels.get(),
                                 localeDecimalPoint(), this,               &drawnAreas()};
     paintGanttGraph(canvas, scene);
 }
@@ -35,8 +35,8 @@ GanttLayout GanttGraph::currentLayout() const
     if (d->resources)
         for (const auto& r : d->resources->items())
             names << r->Name();
-    canvas.setFont(d->props.Font);
-    return computeGanttLayout(d->props, {size(), names}, [&canvas](const QString& t) { return canvas.textSize(t); });
+    canvas.setFont(props_.Font);
+    return computeGanttLayout(props_, {size(), names}, [&canvas](const QString& t) { return canvas.textSize(t); });
 }
 
 } // namespace plotwell

@@ -6,6 +6,9 @@
 
 namespace plotwell {
 
+// The Gantt graph's class and error-box module name.
+inline constexpr const char* kGanttGraphModule = "GanttGraph";
+
 struct GanttGraphProperties : CommonProperties {
     bool DateMode = false;
     Date MinDate{36951}; // 1 March 2001
