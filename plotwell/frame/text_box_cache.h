@@ -46,6 +46,7 @@ public:
     const QImage* find(const Key& key) const;
     void insert(const Key& key, const QImage& pixels);
     void clear();
+    qsizetype size() const { return entries_.size(); }
 
     // The cache of the calling thread.
     static TextBoxCache& local();
