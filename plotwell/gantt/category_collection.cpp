@@ -4,13 +4,9 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("gntgrfCategoryCol");
-}
-
 Ref<gntgrfCategoryEl> gntgrfCategoryCol::Add(const QString& name, Colour color)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         auto category = makeRef<gntgrfCategoryEl>();
         category->setParent(this);
         category->setName(name);
@@ -24,7 +20,7 @@ Ref<gntgrfCategoryEl> gntgrfCategoryCol::Add(const QString& name, Colour color)
 
 void gntgrfCategoryCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"),
+    guard(className(), QStringLiteral("Clear"),
           [&] { items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); }); });
 }
 
@@ -37,12 +33,8 @@ Ref<gntgrfCategoryEl> gntgrfCategoryCol::lookup(const Variant& index) const
 
 void gntgrfCategoryCol::Remove(const Variant& index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
-        const Ref<gntgrfCategoryEl> category = Item(index);
-        if (!category)
-            throw Error::objectRequired();
-        category->setParent(nullptr);
-        items_.removeAt(items_.indexOf(category.get()));
+    guard(className(), QStringLiteral("Remove"), [&] {
+        takeItem(index);
         raise(evRemoved);
     });
 }

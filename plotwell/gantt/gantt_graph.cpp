@@ -103,11 +103,8 @@ GanttGraph::~GanttGraph()
 
 void GanttGraph::teardown()
 {
-    flags().Terminating = true;
-    ScopeExit reset([&] { flags().Terminating = false; });
-    guard(kModule, QStringLiteral("UserControl_Terminate"), [&] {
-        d->tipTimer->stop();
-        setDoUpdate(false);
+    d->tipTimer->stop();
+    tearDown([&] {
         if (d->resources) {
             d->resources->setSuppressEvents(true);
             d->resources->Clear();

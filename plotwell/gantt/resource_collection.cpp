@@ -5,10 +5,6 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("gntgrfRsrcCol");
-}
-
 gntgrfRsrcCol::~gntgrfRsrcCol()
 {
     // Released: cleared without events (the face then detaches what a host still holds).
@@ -18,7 +14,7 @@ gntgrfRsrcCol::~gntgrfRsrcCol()
 
 Ref<gntgrfRsrcEl> gntgrfRsrcCol::Add(const QString& name, Colour color)
 {
-    return guard(kModule, QStringLiteral("Add"), [&]() -> Ref<gntgrfRsrcEl> {
+    return guard(className(), QStringLiteral("Add"), [&]() -> Ref<gntgrfRsrcEl> {
         if (Exists(Variant(name))) {
             ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
                             BoxIcon::Exclamation});
@@ -38,7 +34,7 @@ Ref<gntgrfRsrcEl> gntgrfRsrcCol::Add(const QString& name, Colour color)
 
 void gntgrfRsrcCol::Remove(const Variant& index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
+    guard(className(), QStringLiteral("Remove"), [&] {
         const Ref<gntgrfRsrcEl> resource = Item(index);
         if (!resource)
             throw Error::objectRequired();
@@ -55,7 +51,7 @@ void gntgrfRsrcCol::Remove(const Variant& index)
 
 void gntgrfRsrcCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
@@ -92,7 +88,7 @@ void gntgrfRsrcCol::setDescription(const QString& v)
 
 void gntgrfRsrcCol::RaiseGoRefresh()
 {
-    guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
+    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
         if (raising())
             listener_->GoRefresh();
     });
@@ -100,7 +96,7 @@ void gntgrfRsrcCol::RaiseGoRefresh()
 
 void gntgrfRsrcCol::RaiseTaskAdded(int32_t resourceIndex, int32_t taskIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaiseTaskAdded"), [&] {
+    guard(className(), QStringLiteral("RaiseTaskAdded"), [&] {
         if (raising())
             listener_->TaskAdded(resourceIndex, taskIndex, refresh);
     });
@@ -108,7 +104,7 @@ void gntgrfRsrcCol::RaiseTaskAdded(int32_t resourceIndex, int32_t taskIndex, boo
 
 void gntgrfRsrcCol::RaiseTaskRemoved(int32_t resourceIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaiseTaskRemoved"), [&] {
+    guard(className(), QStringLiteral("RaiseTaskRemoved"), [&] {
         if (raising())
             listener_->TaskRemoved(resourceIndex, refresh);
     });

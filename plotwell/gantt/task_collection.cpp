@@ -6,14 +6,10 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("gntgrfTaskCol");
-}
-
 Ref<gntgrfTaskEl> gntgrfTaskCol::Add(double xStart, double xEnd, const QString& description,
                                      const QString& category)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         // The colour comes from the resource: without one nothing is added.
         if (!parent_)
             throw Error::objectRequired();
@@ -35,12 +31,8 @@ Ref<gntgrfTaskEl> gntgrfTaskCol::Add(double xStart, double xEnd, const QString& 
 
 void gntgrfTaskCol::Remove(int16_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
-        const Ref<gntgrfTaskEl> task = Item(Variant(index));
-        if (!task)
-            throw Error::objectRequired();
-        task->setParent(nullptr);
-        items_.removeAt(index);
+    guard(className(), QStringLiteral("Remove"), [&] {
+        takeItem(Variant(index));
         // A collection whose resource was removed cannot relay the event; its
         // Dirty and NewIndex then stay as they were.
         if (!parent_)
@@ -53,7 +45,7 @@ void gntgrfTaskCol::Remove(int16_t index)
 
 void gntgrfTaskCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });

@@ -4,13 +4,9 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("gntgrfTextCol");
-}
-
 Ref<gntgrfTextEl> gntgrfTextCol::Add(const QString& text)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         auto element = makeRef<gntgrfTextEl>();
         element->setParent(this);
         element->setText(text);
@@ -21,16 +17,14 @@ Ref<gntgrfTextEl> gntgrfTextCol::Add(const QString& text)
 
 void gntgrfTextCol::Remove(int16_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
-        const Ref<gntgrfTextEl> element = items_.at(index);
-        element->setParent(nullptr);
-        items_.removeAt(index);
+    guard(className(), QStringLiteral("Remove"), [&] {
+        takeItem(Variant(index));
     });
 }
 
 void gntgrfTextCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] { items_.removeEachFirst([&] { Remove(1); }); });
+    guard(className(), QStringLiteral("Clear"), [&] { items_.removeEachFirst([&] { Remove(1); }); });
 }
 
 } // namespace plotwell
