@@ -10,7 +10,7 @@ namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("GanttGraph");
+const QString kModule = QString::fromLatin1(kGanttGraphModule);
 
 void hideTip()
 {

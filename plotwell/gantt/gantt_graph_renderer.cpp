@@ -15,13 +15,14 @@
 #include <QHash>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("GanttGraph");
+const QString kModule = QString::fromLatin1(kGanttGraphModule);
 
 QStringList resourceNames(const gntgrfRsrcCol* resources)
 {
@@ -237,9 +238,17 @@ private:
                 throw Error::divisionByZero();
             const int64_t cw = W / n;
             const QDate first = dayOfSerial(p_.MinDate.days);
+            int lastX = INT_MIN;
             for (int64_t i = 1; i <= n; ++i) {
                 const int x = int(L + d + int64_t(W) * (i - 1) / n);
+                // More days than pixels: cells of no width hold no label, and a
+                // separator drawn again on the same column changes nothing.
+                if (x == lastX && cw == 0)
+                    continue;
+                lastX = x;
                 canvas_.drawRectangle(int(x + cw), top, int(x + cw + 1), top + h - 1);
+                if (cw == 0)
+                    continue;
                 const QString day = QString::number(first.addDays(i - 1).day());
                 const QSize size = measure(day);
                 if (size.width() <= cw)

@@ -310,6 +310,37 @@ TEST_F(GanttLayoutTest, DaysAcrossAMonthEndAndADayCountOfZero)
     EXPECT_EQ(boxes.errorLabels(), (QStringList{QStringLiteral("GanttGraph/DrawDates"), QStringLiteral("GanttGraph/DrawDates")}));
 }
 
+TEST_F(GanttLayoutTest, MoreDaysThanPixelsDrawOneSeparatorPerColumnAndNoLabels)
+{
+    props.DateMode = true;
+    props.MinDate = Date{1};       // 31 December 1899
+    props.MaxDate = Date{2958465}; // 31 December 9999
+    props.MinX = 1;
+    props.MaxX = 2958465;
+    addResource(QStringLiteral("Pump"), {{1, 2958465}});
+    draw();
+    const GanttLayout l = layout();
+    const int top = l.GT - 2 - 20;
+    int separators = 0;
+    for (const auto& c : callsOf(Kind::Rectangle))
+        separators += c.top == top && c.right == c.left + 1;
+    EXPECT_EQ(separators, l.GW);
+    EXPECT_TRUE(texts(top + 2).isEmpty());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(GanttLayoutTest, AHugeRangeWalksOnlyTheMarkersThatCanShow)
+{
+    props.MaxX = 1e9;
+    props.IncrementHorz = 1; // a marker every pixel, a billion of them
+    addResource(QStringLiteral("Pump"), {});
+    draw();
+    const int markers = int(texts(226).size() + texts(242).size());
+    EXPECT_GT(markers, 10);
+    EXPECT_LT(markers, kW);
+    EXPECT_TRUE(texts(242).contains(QStringLiteral("0@57,242")));
+}
+
 TEST_F(GanttLayoutTest, CategoriesRecolourTasksWithoutRegardToCase)
 {
     auto r = addResource(QStringLiteral("Pump"), {}, 0x000000FF);

@@ -127,6 +127,9 @@ TEST_F(Props, AxisTextsFollowTheMarkerCountAndKeepTheirValues)
     EXPECT_EQ(graph->AxisLabels()->Count(), 0);
     EXPECT_TRUE(boxes.boxes.empty());
     graph->setIncrementHorz(10);
+    graph->setMaxX(1e9); // no more texts than a 16-bit position reaches
+    EXPECT_EQ(graph->AxisLabels()->Count(), 32767);
+    graph->setMaxX(100);
     graph->Resources()->Add(QStringLiteral("a"));
     graph->AxisLabels()->Remove(1); // removing a resource puts the count right again
     graph->Resources()->Remove(Variant(int32_t{1}));
