@@ -94,17 +94,26 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
         return;
     // A solid one-pixel horizontal or vertical line inside the image is the run of
     // pixels from `from` up to, without, `to`, which fillRect paints without Qt's
-    // line rasteriser or a pen.
-    if ((from.x() == to.x() || from.y() == to.y()) && drawsHairline() &&
-        image_.rect().contains(from) && image_.rect().contains(to)) {
+    // line rasteriser or a pen; so is a short diagonal, pixel by pixel.
+    const int adx = std::abs(to.x() - from.x());
+    const int ady = std::abs(to.y() - from.y());
+    const bool straight = adx == 0 || ady == 0;
+    const bool shortDiagonal = adx == ady && adx <= 8;
+    if ((straight || shortDiagonal) && drawsHairline() && image_.rect().contains(from) &&
+        image_.rect().contains(to)) {
         const QColor penColor = color(state().penColor);
         if (penColor.alpha() == 255) {
             const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
                               to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
             const QPoint last = to - step;
-            painter_.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
-                                    QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
-                              penColor);
+            if (straight) {
+                painter_.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                                        QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                                  penColor);
+            } else {
+                for (QPoint p = from; p != to; p += step)
+                    painter_.fillRect(p.x(), p.y(), 1, 1, penColor);
+            }
             return;
         }
     }
