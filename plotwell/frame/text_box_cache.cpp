@@ -5,7 +5,10 @@ namespace plotwell {
 std::optional<TextBoxCache::Key> TextBoxCache::keyFor(const QImage& image, const QRect& box, const QString& text,
                                                       unsigned format, QRgb pen, const QFont& font)
 {
-    if (qsizetype(box.width()) * box.height() > kMaxBoxPixels || !image.rect().contains(box) || image.depth() < 8)
+    // Kept pixels are put back as they are, which is the same picture only on an
+    // opaque image.
+    if (qsizetype(box.width()) * box.height() > kMaxBoxPixels || !image.rect().contains(box) || image.depth() < 8 ||
+        image.hasAlphaChannel())
         return std::nullopt;
     Key key{text, box.size(), format, pen, font, image.logicalDpiX(), image.logicalDpiY(), image.format(), 0};
     const qsizetype bytesPerPixel = image.depth() / 8;

@@ -36,10 +36,10 @@ public:
     // Boxes bigger than this are drawn without the cache.
     static constexpr qsizetype kMaxBoxPixels = 256 * 1024;
     // When the kept pixels pass this, the cache starts afresh.
-    static constexpr qsizetype kMaxPixels = 8 * 1024 * 1024;
+    static constexpr qsizetype kMaxPixels = 4 * 1024 * 1024;
 
-    // The key for drawing `text` into `box` of `image` (which must lie inside the
-    // image); none when the box is too big to keep.
+    // The key for drawing `text` into `box` of `image`; none when the box is too big to
+    // keep, does not lie inside the image, or the image has an alpha channel.
     static std::optional<Key> keyFor(const QImage& image, const QRect& box, const QString& text, unsigned format,
                                      QRgb pen, const QFont& font);
 

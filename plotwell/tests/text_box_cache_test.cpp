@@ -57,7 +57,7 @@ TEST(TextBoxCache, KeptPixelsGiveTheLaidOutPicture)
     }
 }
 
-TEST(TextBoxCache, BoxesOutsideTheImageOrTooBigAreNotKept)
+TEST(TextBoxCache, BoxesOutsideTheImageTooBigOrOnAlphaAreNotKept)
 {
     const QImage image(100, 100, QImage::Format_RGB32);
     const QFont font;
@@ -66,6 +66,8 @@ TEST(TextBoxCache, BoxesOutsideTheImageOrTooBigAreNotKept)
     EXPECT_FALSE(TextBoxCache::keyFor(image, QRect(95, 95, 10, 10), kText, 0x11, 0, font));
     const QImage big(1000, 1000, QImage::Format_RGB32);
     EXPECT_FALSE(TextBoxCache::keyFor(big, QRect(0, 0, 1000, 1000), kText, 0x11, 0, font));
+    const QImage translucent(100, 100, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_FALSE(TextBoxCache::keyFor(translucent, QRect(0, 0, 10, 10), kText, 0x11, 0, font));
 }
 
 } // namespace
