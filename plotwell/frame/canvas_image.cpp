@@ -4,6 +4,7 @@
 #include "frame/painter_conventions.h"
 #include "frame/painter_state_guard.h"
 #include "frame/polyline_raster.h"
+#include "frame/text_box_cache.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -89,6 +90,33 @@ void CanvasImage::clear()
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
 {
+    if (from == to)
+        return;
+    // A solid one-pixel horizontal or vertical line inside the image is the run of
+    // pixels from `from` up to, without, `to`, which fillRect paints without Qt's
+    // line rasteriser or a pen; so is a short diagonal, pixel by pixel.
+    const int adx = std::abs(to.x() - from.x());
+    const int ady = std::abs(to.y() - from.y());
+    const bool straight = adx == 0 || ady == 0;
+    const bool shortDiagonal = adx == ady && adx <= 8;
+    if ((straight || shortDiagonal) && drawsHairline() && image_.rect().contains(from) &&
+        image_.rect().contains(to)) {
+        const QColor penColor = color(state().penColor);
+        if (penColor.alpha() == 255) {
+            const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
+                              to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
+            const QPoint last = to - step;
+            if (straight) {
+                painter_.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                                        QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                                  penColor);
+            } else {
+                for (QPoint p = from; p != to; p += step)
+                    painter_.fillRect(p.x(), p.y(), 1, 1, penColor);
+            }
+            return;
+        }
+    }
     const QPen pen = linePen();
     if (pen.style() == Qt::NoPen || from == to)
         return;
@@ -195,8 +223,25 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     // Qt::TextDontClip, Qt clips the text to the box itself.
     if (painter_.font() != state().font)
         painter_.setFont(state().font);
-    painter_.setPen(color(state().penColor));
-    painter_.drawText(QRect(left, top, right - left, bottom - top), flags, text);
+    const QColor pen = color(state().penColor);
+    painter_.setPen(pen);
+    const QRect box(left, top, right - left, bottom - top);
+    if (!(format & TextFormat::WordBreak)) {
+        painter_.drawText(box, flags, text);
+        return;
+    }
+    // Wrapped texts are laid out once for their box and the pixels under them.
+    TextBoxCache& cache = TextBoxCache::local();
+    const auto key = TextBoxCache::keyFor(image_, box, text, format, pen.rgba(), state().font);
+    if (key) {
+        if (const QImage* pixels = cache.find(*key)) {
+            painter_.drawImage(box.topLeft(), *pixels);
+            return;
+        }
+    }
+    painter_.drawText(box, flags, text);
+    if (key)
+        cache.insert(*key, image_.copy(box));
 }
 
 namespace {

@@ -33,7 +33,7 @@ struct DocumentedClass {
 const DocumentedClass kClasses[] = {
     {"Plotwell.LineGraph", "{5E5C752B-E101-11D2-9118-00A0241E587F}", "LineGraph", true},
     {"Plotwell.BarGraph", "{5E5C74FF-E101-11D2-9118-00A0241E587F}", "BarGraph", false},
-    {"Plotwell.GanttGraph", "{5E5C7530-E101-11D2-9118-00A0241E587F}", "GanttGraph", false},
+    {"Plotwell.GanttGraph", "{5E5C7530-E101-11D2-9118-00A0241E587F}", "GanttGraph", true},
 };
 
 // Line graph DISPIDs used here.
@@ -54,6 +54,7 @@ struct Api {
     PlotwellClassesFn classes = nullptr;
     PlotwellAdviseFn advise = nullptr;
     PlotwellReadPropertiesFn readProperties = nullptr;
+    PlotwellWritePropertiesFn writeProperties = nullptr;
     PlotwellInitPropertiesFn initProperties = nullptr;
     PlotwellSetMessageSinkFn setMessageSink = nullptr;
     PlotwellSetAmbientHostFn setAmbientHost = nullptr;
@@ -72,12 +73,13 @@ protected:
         api.classes = reinterpret_cast<PlotwellClassesFn>(resolve(PLOTWELL_CLASSES));
         api.advise = reinterpret_cast<PlotwellAdviseFn>(resolve(PLOTWELL_ADVISE));
         api.readProperties = reinterpret_cast<PlotwellReadPropertiesFn>(resolve(PLOTWELL_READ_PROPERTIES));
+        api.writeProperties = reinterpret_cast<PlotwellWritePropertiesFn>(resolve(PLOTWELL_WRITE_PROPERTIES));
         api.initProperties = reinterpret_cast<PlotwellInitPropertiesFn>(resolve(PLOTWELL_INIT_PROPERTIES));
         api.setMessageSink = reinterpret_cast<PlotwellSetMessageSinkFn>(resolve(PLOTWELL_SET_MESSAGE_SINK));
         api.setAmbientHost = reinterpret_cast<PlotwellSetAmbientHostFn>(resolve(PLOTWELL_SET_AMBIENT_HOST));
         api.ambientChanged = reinterpret_cast<PlotwellAmbientChangedFn>(resolve(PLOTWELL_AMBIENT_CHANGED));
         ASSERT_TRUE(api.create && api.destroy && api.classes && api.advise && api.readProperties
-                    && api.initProperties && api.setMessageSink && api.setAmbientHost && api.ambientChanged);
+                    && api.writeProperties && api.initProperties && api.setMessageSink && api.setAmbientHost && api.ambientChanged);
         // No modal box may block this headless host.
         api.setMessageSink(&RuntimeHost::onBox, nullptr);
     }
@@ -246,6 +248,114 @@ TEST_F(RuntimeHost, TheEventsOfDestroy)
     api.destroy(c);
     EXPECT_EQ(events, (std::vector<int32_t>{evSeriesRemoved, evSeriesRemoved}));
     EXPECT_EQ(designer.notices, QStringList{"DoUpdate"});
+}
+
+// --- The Gantt graph, by its type library's DISPIDs (P+k = 0x68030000 + k, M+k = 0x60030000 + k)
+
+constexpr int32_t P(int32_t k) { return 0x68030000 + k; }
+constexpr int32_t M(int32_t k) { return 0x60030000 + k; }
+
+enum : int32_t {
+    gidResources = P(24), gidCategories = P(22), gidAxisLabels = P(21), gidDateMode = P(18),
+    gidUseDescription = P(15), gidMinX = P(10), gidMaxX = P(9), gidDoUpdate = P(5), gidImage = P(12),
+    gidGraphTitle = P(1), gidSetMinMaxDate = M(31), gidSetMinMaxX = M(35), gidBorderStyle = -503,
+    gidColAdd = M(0), gidRsrcTasks = P(0), gidTaskNewIndex = P(0), gidTaskDescription = P(7),
+    gidTextCount = M(0), gidTextText = P(0),
+    gevDrawStart = 2, gevResourceAdded = 5, gevTaskAdded = 7,
+};
+
+struct GanttHost : RuntimeHost {
+    void SetUp() override
+    {
+        RuntimeHost::SetUp();
+        gantt = api.create("Plotwell.GanttGraph", &window);
+        ASSERT_NE(gantt, nullptr);
+        gantt->widget->resize(400, 260);
+        ASSERT_EQ(api.advise(gantt, &GanttHost::onGanttEvent, this), 0);
+    }
+    void TearDown() override { api.destroy(gantt); }
+    static void onGanttEvent(void* self, int32_t dispid, Variant* args, int32_t argc)
+    {
+        static_cast<GanttHost*>(self)->ganttEvents.push_back({dispid, std::vector<Variant>(args, args + argc)});
+    }
+    int count(int32_t dispid) const
+    {
+        return int(std::count_if(ganttEvents.begin(), ganttEvents.end(), [&](auto& e) { return e.first == dispid; }));
+    }
+    static Variant method(DispatchObject* o, int32_t id, std::vector<Variant> args = {})
+    {
+        return call(o, id, CallKind::Method, std::move(args));
+    }
+    static void let(DispatchObject* o, int32_t id, Variant v) { call(o, id, CallKind::Let, {std::move(v)}); }
+
+    PlotwellControl* gantt = nullptr;
+    std::vector<std::pair<int32_t, std::vector<Variant>>> ganttEvents;
+};
+
+TEST_F(GanttHost, ADateChartBuiltByDispid)
+{
+    DispatchObject* g = gantt->dispatch;
+    EXPECT_EQ(g->memberId(u"SetMinMaxDate"), gidSetMinMaxDate);
+    let(g, gidDoUpdate, false);
+    let(g, gidDateMode, true);
+    method(g, gidSetMinMaxDate, {plotwell::Date{36951}, plotwell::Date{36965}});
+    EXPECT_EQ(get(g, gidMinX), Variant(1.0));
+    EXPECT_EQ(get(g, gidMaxX), Variant(15.0));
+
+    DispatchObject* resources = get(g, gidResources).object().get();
+    const Variant pump = method(resources, gidColAdd, {QStringLiteral("Pump"), plotwell::Colour{0x000000FF}});
+    ASSERT_TRUE(pump.object());
+    DispatchObject* tasks = get(pump.object().get(), gidRsrcTasks).object().get();
+    method(tasks, gidColAdd, {3.0, 5.0, QStringLiteral("Filter"), QStringLiteral("late")});
+    EXPECT_EQ(get(tasks, gidTaskNewIndex), Variant(int32_t{1}));
+    DispatchObject* categories = get(g, gidCategories).object().get();
+    method(categories, gidColAdd, {QStringLiteral("LATE"), plotwell::Colour{0x0000FF00}});
+    EXPECT_EQ(count(gevDrawStart), 0);
+    EXPECT_EQ(count(gevResourceAdded), 1);
+    ASSERT_EQ(count(gevTaskAdded), 1);
+    EXPECT_EQ(ganttEvents.back().second, (std::vector<Variant>{Variant(int32_t{1}), Variant(int32_t{1})}));
+
+    let(g, gidDoUpdate, true);
+    EXPECT_EQ(count(gevDrawStart), 1);
+    // The task is drawn in its category's colour, not its resource's.
+    const QImage image = get(g, gidImage).peek<QImage>()->convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.size(), QSize(400, 260));
+    int green = 0, red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            green += image.pixel(x, y) == qRgb(0, 255, 0);
+            red += image.pixel(x, y) == qRgb(255, 0, 0);
+        }
+    EXPECT_GT(green, 100);
+    EXPECT_EQ(red, 0);
+    const Variant task = method(tasks, 0, {int16_t{1}});
+    EXPECT_EQ(get(task.object().get(), gidTaskDescription), Variant(QStringLiteral("Filter")));
+    EXPECT_TRUE(boxes.empty());
+
+    method(g, gidSetMinMaxX, {int32_t{5}, int32_t{5}});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error Number: 380\r\nModule: GanttGraph\r\nProcedure: SetMinMaxX")))
+        << boxes[0].text.toStdString();
+}
+
+TEST_F(GanttHost, AxisTextsAndTheStoredDesign)
+{
+    DispatchObject* g = gantt->dispatch;
+    DispatchObject* labels = get(g, gidAxisLabels).object().get();
+    EXPECT_EQ(method(labels, gidTextCount), Variant(int32_t{10}));
+    let(method(labels, 0, {int16_t{1}}).object().get(), gidTextText, QStringLiteral("start"));
+    let(g, gidGraphTitle, QStringLiteral("Maintenance"));
+    let(g, gidUseDescription, false);
+
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("gantt.txt")).toUtf8();
+    ASSERT_EQ(api.writeProperties(gantt, path.constData()), 0);
+    PlotwellControl* other = api.create("Plotwell.GanttGraph", &window);
+    ASSERT_EQ(api.readProperties(other, path.constData()), 0);
+    EXPECT_EQ(get(other->dispatch, gidGraphTitle), Variant(QStringLiteral("Maintenance")));
+    EXPECT_EQ(get(other->dispatch, gidUseDescription), Variant(false));
+    EXPECT_EQ(get(other->dispatch, gidBorderStyle), Variant(int32_t{1}));
+    api.destroy(other);
 }
 
 } // namespace

@@ -12,9 +12,6 @@ class LineGraph;
 
 namespace plotwell::render {
 
-// The font of the texts when the file gives none.
-QFont defaultGraphFont();
-
 // Sets the size, the properties (by their persisted keys, as a stored control
 // reads them), the series, base lines and defined captions, and redraws once.
 // A picture named by "Picture" is found relative to `fileDir`. Throws

@@ -105,6 +105,54 @@ BaseLineEntry readBaseLine(const QJsonValue& v, const QString& where)
     return b;
 }
 
+TaskEntry readTask(const QJsonValue& v, const QString& where)
+{
+    const QJsonObject o = readObject(v, where);
+    requireKnownKeys(o,
+                     {QStringLiteral("start"), QStringLiteral("end"), QStringLiteral("description"),
+                      QStringLiteral("category")},
+                     where);
+    TaskEntry t;
+    for (const char* key : {"start", "end"})
+        if (!o.contains(QLatin1String(key)))
+            throw DocumentError(QStringLiteral("%1: a task needs its \"%2\"").arg(where, QLatin1String(key)));
+    t.start = readNumber(o.value(QLatin1String("start")), where + QStringLiteral(".start"));
+    t.end = readNumber(o.value(QLatin1String("end")), where + QStringLiteral(".end"));
+    if (o.contains(QLatin1String("description")))
+        t.description = readText(o.value(QLatin1String("description")), where + QStringLiteral(".description"));
+    if (o.contains(QLatin1String("category")))
+        t.category = readText(o.value(QLatin1String("category")), where + QStringLiteral(".category"));
+    return t;
+}
+
+ResourceEntry readResource(const QJsonValue& v, const QString& where)
+{
+    const QJsonObject o = readObject(v, where);
+    requireKnownKeys(o, {QStringLiteral("name"), QStringLiteral("color"), QStringLiteral("tasks")}, where);
+    ResourceEntry r;
+    if (o.contains(QLatin1String("name")))
+        r.name = readText(o.value(QLatin1String("name")), where + QStringLiteral(".name"));
+    if (o.contains(QLatin1String("color")))
+        r.color = readColour(o.value(QLatin1String("color")), where + QStringLiteral(".color"));
+    const QJsonArray tasks = readList(o, QStringLiteral("tasks"));
+    for (qsizetype i = 0; i < tasks.size(); ++i)
+        r.tasks.push_back(readTask(tasks.at(i), at(where + QStringLiteral(".tasks"), i)));
+    return r;
+}
+
+CategoryEntry readCategory(const QJsonValue& v, const QString& where)
+{
+    const QJsonObject o = readObject(v, where);
+    requireKnownKeys(o, {QStringLiteral("name"), QStringLiteral("color")}, where);
+    CategoryEntry c;
+    if (!o.contains(QLatin1String("name")))
+        throw DocumentError(QStringLiteral("%1: a category needs its \"name\"").arg(where));
+    c.name = readText(o.value(QLatin1String("name")), where + QStringLiteral(".name"));
+    if (o.contains(QLatin1String("color")))
+        c.color = readColour(o.value(QLatin1String("color")), where + QStringLiteral(".color"));
+    return c;
+}
+
 } // namespace
 
 RenderDocument readRenderDocument(const QByteArray& json)
@@ -119,7 +167,8 @@ RenderDocument readRenderDocument(const QByteArray& json)
     requireKnownKeys(root,
                      {QStringLiteral("control"), QStringLiteral("width"), QStringLiteral("height"),
                       QStringLiteral("properties"), QStringLiteral("series"), QStringLiteral("baseLines"),
-                      QStringLiteral("definedCaptions")},
+                      QStringLiteral("definedCaptions"), QStringLiteral("resources"), QStringLiteral("categories"),
+                      QStringLiteral("axisLabels")},
                      QStringLiteral("the file"));
     RenderDocument d;
     for (const char* key : {"control", "width", "height"})
@@ -139,6 +188,15 @@ RenderDocument readRenderDocument(const QByteArray& json)
     const QJsonArray captions = readList(root, QStringLiteral("definedCaptions"));
     for (qsizetype i = 0; i < captions.size(); ++i)
         d.definedCaptions << readText(captions.at(i), at(QStringLiteral("definedCaptions"), i));
+    const QJsonArray resources = readList(root, QStringLiteral("resources"));
+    for (qsizetype i = 0; i < resources.size(); ++i)
+        d.resources.push_back(readResource(resources.at(i), at(QStringLiteral("resources"), i)));
+    const QJsonArray categories = readList(root, QStringLiteral("categories"));
+    for (qsizetype i = 0; i < categories.size(); ++i)
+        d.categories.push_back(readCategory(categories.at(i), at(QStringLiteral("categories"), i)));
+    const QJsonArray labels = readList(root, QStringLiteral("axisLabels"));
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        d.axisLabels << readText(labels.at(i), at(QStringLiteral("axisLabels"), i));
     return d;
 }
 

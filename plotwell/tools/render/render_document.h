@@ -31,6 +31,24 @@ struct BaseLineEntry {
     QString toolTip;
 };
 
+struct TaskEntry {
+    double start = 0;
+    double end = 0;
+    QString description;
+    QString category;
+};
+
+struct ResourceEntry {
+    QString name;
+    Colour color;
+    std::vector<TaskEntry> tasks;
+};
+
+struct CategoryEntry {
+    QString name;
+    Colour color{0x00FF0000};
+};
+
 struct RenderDocument {
     QString control;
     QSize size;
@@ -38,6 +56,10 @@ struct RenderDocument {
     std::vector<SeriesEntry> series;
     std::vector<BaseLineEntry> baseLines;
     QStringList definedCaptions;
+    // Gantt graph
+    std::vector<ResourceEntry> resources;
+    std::vector<CategoryEntry> categories;
+    QStringList axisLabels;
 };
 
 // The largest picture side the tool draws, in pixels.
