@@ -1,0 +1,190 @@
+#include "series_collection.h"
+
+#include "frame/guard.h"
+#include "frame/report_error.h"
+#include "frame/scope_exit.h"
+
+#include <algorithm>
+
+namespace plotwell {
+
+namespace {
+const QString kModule = QStringLiteral("brgrfSeriesCol");
+}
+
+brgrfSeriesCol::brgrfSeriesCol() : descriptions_(makeRef<brgrfMPointCol>())
+{
+    descriptions_->setParent(this);
+}
+
+brgrfSeriesCol::~brgrfSeriesCol()
+{
+    series_.detachAll();
+    descriptions_->setParent(nullptr);
+}
+
+Ref<brgrfSeriesEl> brgrfSeriesCol::Add(const QString& name, Colour color, const QString& description)
+{
+    return guard(kModule, QStringLiteral("Add"), [&]() -> Ref<brgrfSeriesEl> {
+        // A name that reads as a number is tested as a position.
+        if (Exists(Variant(name))) {
+            ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
+                            BoxIcon::Exclamation});
+            return {};
+        }
+        auto series = makeRef<brgrfSeriesEl>();
+        series->setParent(this);
+        series->setName(name);
+        series->setColor(color);
+        series->setDescription(description);
+        series_.append(series, name);
+        if (listener_)
+            listener_->SeriesAdded(series_.count(), true);
+        return series;
+    });
+}
+
+void brgrfSeriesCol::Remove(const Variant& index)
+{
+    guard(kModule, QStringLiteral("Remove"), [&] {
+        const Ref<brgrfSeriesEl> series = Item(index);
+        if (!series)
+            throw Error::objectRequired();
+        series->Points()->Clear();
+        series->releasePoints();
+        series->setParent(nullptr);
+        series_.removeAt(series_.indexOf(series.get()));
+        descriptions_->Refresh();
+        if (listener_)
+            listener_->SeriesRemoved(!clearing_);
+    });
+}
+
+void brgrfSeriesCol::Clear()
+{
+    guard(kModule, QStringLiteral("Clear"), [&] {
+        {
+            clearing_ = true;
+            ScopeExit reset([&] { clearing_ = false; });
+            series_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
+        }
+        // Raised directly: also during teardown, when SuppressEvents is set.
+        if (listener_)
+            listener_->GoRefresh();
+    });
+}
+
+int32_t brgrfSeriesCol::Count() const
+{
+    return series_.count();
+}
+
+int32_t brgrfSeriesCol::Index(const Variant& key) const
+{
+    return guard(kModule, QStringLiteral("GetIndex"),
+                 [&] { return series_.indexByKey(key, [](const brgrfSeriesEl& s) { return s.Name(); }); });
+}
+
+bool brgrfSeriesCol::Exists(const Variant& key) const
+{
+    return guard(kModule, QStringLiteral("Exists"), [&] { return Index(key) > 0; });
+}
+
+Ref<brgrfSeriesEl> brgrfSeriesCol::Item(const Variant& index) const
+{
+    return guard(kModule, QStringLiteral("Item"), [&] { return series_.item(index); });
+}
+
+Ref<Enumerator> brgrfSeriesCol::NewEnum() const
+{
+    return guard(kModule, QStringLiteral("NewEnum"), [&] { return Enumerator::over(series_); });
+}
+
+double brgrfSeriesCol::MaxValue() const
+{
+    return guard(kModule, QStringLiteral("MaxValue"), [&] {
+        double sum = 0;
+        for (const auto& s : series_)
+            sum += s->MaxValue();
+        return sum;
+    });
+}
+
+int32_t brgrfSeriesCol::MaxPointCount() const
+{
+    return guard(kModule, QStringLiteral("MaxValue"), [&] {
+        int32_t most = 0;
+        for (const auto& s : series_)
+            if (const brgrfPointCol* p = s->pointsIfAny())
+                most = std::max(most, p->Count());
+        return most;
+    });
+}
+
+bool brgrfSeriesCol::Dirty() const
+{
+    if (ownDirty())
+        return true;
+    for (const auto& s : series_)
+        if (s->Dirty())
+            return true;
+    return false;
+}
+
+void brgrfSeriesCol::setDirty(bool dirty)
+{
+    setOwnDirty(dirty);
+    if (!dirty)
+        for (const auto& s : series_)
+            s->setDirty(false);
+}
+
+void brgrfSeriesCol::setTitle(const QString& v)
+{
+    title_ = v;
+    setOwnDirty(true);
+}
+
+void brgrfSeriesCol::setSubject(const QString& v)
+{
+    subject_ = v;
+    setOwnDirty(true);
+}
+
+void brgrfSeriesCol::setCreator(const QString& v)
+{
+    creator_ = v;
+    setOwnDirty(true);
+}
+
+void brgrfSeriesCol::setDescription(const QString& v)
+{
+    description_ = v;
+    setOwnDirty(true);
+}
+
+void brgrfSeriesCol::RaiseGoRefresh()
+{
+    guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
+        if (!suppressEvents_ && listener_)
+            listener_->GoRefresh();
+    });
+}
+
+void brgrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
+{
+    guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
+        if (!suppressEvents_ && listener_)
+            listener_->PointAdded(seriesIndex, pointIndex, refresh);
+    });
+}
+
+void brgrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
+{
+    guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
+        if (!suppressEvents_ && listener_)
+            listener_->PointRemoved(seriesIndex, refresh);
+    });
+}
+
+} // namespace plotwell

@@ -1,0 +1,77 @@
+// brgrfSeriesCol: the bar graph's ordered, named collection of series, the shared
+// point descriptions and four document fields. It is the top of the model: changes
+// below travel up to here and reach the control as events.
+#pragma once
+
+#include "point_description_collection.h"
+#include "series_element.h"
+
+namespace plotwell {
+
+// The one listener of the series collection's events (the control).
+class brgrfSeriesColListener {
+public:
+    virtual void GoRefresh() = 0;
+    virtual void SeriesAdded(int32_t seriesIndex, bool refresh) = 0;
+    virtual void SeriesRemoved(bool refresh) = 0;
+    virtual void PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh) = 0;
+    virtual void PointRemoved(int32_t seriesIndex, bool refresh) = 0;
+
+protected:
+    ~brgrfSeriesColListener() = default;
+};
+
+class PLOTWELL_EXPORT brgrfSeriesCol final : public Dispatchable {
+public:
+    // Event DISPIDs of the collection's outgoing interface.
+    enum EventId : int32_t { evGoRefresh = 1, evSeriesAdded = 2, evSeriesRemoved = 3, evPointAdded = 4, evPointRemoved = 5 };
+
+    brgrfSeriesCol();
+    ~brgrfSeriesCol() override;
+
+    Ref<brgrfSeriesEl> Add(const QString& name, Colour color = Colour{0}, const QString& description = QString());
+    void Clear();
+    int32_t Count() const;
+    bool Exists(const Variant& key) const;
+    void Remove(const Variant& index);
+    Ref<brgrfSeriesEl> Item(const Variant& index) const;
+    int32_t Index(const Variant& key) const;
+    Ref<Enumerator> NewEnum() const;
+    // The sum over the series of their values' sums.
+    double MaxValue() const;
+    Ref<brgrfMPointCol> PointDescriptions() const { return descriptions_; }
+
+    bool Dirty() const;
+    void setDirty(bool dirty);
+    QString Title() const { return title_; }
+    void setTitle(const QString& v);
+    QString Subject() const { return subject_; }
+    void setSubject(const QString& v);
+    QString Creator() const { return creator_; }
+    void setCreator(const QString& v);
+    QString Description() const { return description_; }
+    void setDescription(const QString& v);
+
+    // Internal (control and elements).
+    int32_t MaxPointCount() const;
+    bool SuppressEvents() const { return suppressEvents_; }
+    void setSuppressEvents(bool v) { suppressEvents_ = v; }
+    void setListener(brgrfSeriesColListener* listener) { listener_ = listener; }
+    void RaiseGoRefresh();
+    void RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh);
+    void RaisePointRemoved(int32_t seriesIndex, bool refresh);
+    int32_t indexOf(const brgrfSeriesEl* s) const { return series_.indexOf(s); }
+    const OrderedCollection<brgrfSeriesEl>& series() const { return series_; }
+
+    const DispatchTable& dispatchTable() const override;
+
+private:
+    OrderedCollection<brgrfSeriesEl> series_;
+    Ref<brgrfMPointCol> descriptions_;
+    QString title_, subject_, creator_, description_;
+    brgrfSeriesColListener* listener_ = nullptr;
+    bool suppressEvents_ = false;
+    bool clearing_ = false;
+};
+
+} // namespace plotwell

@@ -1,0 +1,86 @@
+#include "series_element.h"
+
+#include "frame/guard.h"
+#include "series_collection.h"
+
+namespace plotwell {
+
+namespace {
+const QString kModule = QStringLiteral("brgrfSeriesEl");
+}
+
+brgrfSeriesEl::brgrfSeriesEl() : points_(makeRef<brgrfPointCol>())
+{
+    points_->setParent(this);
+}
+
+brgrfSeriesEl::~brgrfSeriesEl()
+{
+    terminating_ = true;
+    parent_ = nullptr;
+    if (points_ && points_->Parent() == this)
+        points_->terminate(); // a host may still hold the collection
+}
+
+double brgrfSeriesEl::MaxValue() const
+{
+    return guard(kModule, QStringLiteral("MaxValue"), [&] { return points_ ? points_->MaxValue() : 0.0; });
+}
+
+bool brgrfSeriesEl::Dirty() const
+{
+    return ownDirty() || (points_ && points_->Dirty());
+}
+
+void brgrfSeriesEl::setDirty(bool dirty)
+{
+    setOwnDirty(dirty);
+    if (!dirty && points_)
+        points_->setDirty(false);
+}
+
+int32_t brgrfSeriesEl::Index() const
+{
+    return guard(kModule, QStringLiteral("Index [Get]"), [&] { return parent_ ? parent_->indexOf(this) : 0; });
+}
+
+Ref<brgrfPointCol> brgrfSeriesEl::Points()
+{
+    if (!points_)
+        points_ = makeRef<brgrfPointCol>();
+    return points_;
+}
+
+void brgrfSeriesEl::RaiseGoRefresh()
+{
+    guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
+        if (parent_ && !terminating_)
+            parent_->RaiseGoRefresh();
+    });
+}
+
+void brgrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
+{
+    guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
+        if (parent_ && !terminating_)
+            parent_->RaisePointAdded(Index(), pointIndex, refresh);
+    });
+}
+
+void brgrfSeriesEl::RaisePointRemoved(bool refresh)
+{
+    guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
+        if (parent_ && !terminating_)
+            parent_->RaisePointRemoved(Index(), refresh);
+    });
+}
+
+void brgrfSeriesEl::releasePoints()
+{
+    if (points_) {
+        points_->keepParentAlive();
+        points_.reset();
+    }
+}
+
+} // namespace plotwell
