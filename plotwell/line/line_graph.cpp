@@ -1,5 +1,6 @@
 #include "line_graph.h"
 
+#include "frame/class_registry.h"
 #include "frame/scope_exit.h"
 #include "line_graph_p.h"
 
@@ -11,6 +12,8 @@ namespace plotwell {
 namespace {
 
 const QString kModule = QStringLiteral("LineGraph");
+
+const ControlRegistration<LineGraph> registration{"Plotwell.LineGraph", kLineGraphClassId};
 
 ControlTraits lineGraphTraits()
 {
