@@ -1,0 +1,308 @@
+#include "bar_graph.h"
+
+#include "bar_graph_p.h"
+#include "frame/class_registry.h"
+#include "frame/report_error.h"
+#include "frame/scope_exit.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+namespace plotwell {
+
+namespace {
+
+const QString kModule = QStringLiteral("BarGraph");
+
+const ControlRegistration<BarGraph> registration{"Plotwell.BarGraph", kBarGraphClassId};
+
+constexpr int kRedrawIntervalMs = 200;
+constexpr int kTipIntervalMs = 200;
+
+ControlTraits barGraphTraits()
+{
+    return {kModule, kRedrawIntervalMs, QStringLiteral("Timer2_Timer"), BarGraph::evDrawStart,
+            BarGraph::evDrawDone, BarGraph::evResize};
+}
+
+const QString kRangeMessage = QStringLiteral("MaxY must be greater than MinY");
+
+} // namespace
+
+// --- Model events: redraw when asked, then re-raise to the host -------------------
+
+void BarGraphPrivate::GoRefresh()
+{
+    guard(kModule, QStringLiteral("Series_GoRefresh"), [&] { q->Refresh(); });
+}
+
+void BarGraphPrivate::SeriesAdded(int32_t seriesIndex, bool refresh)
+{
+    guard(kModule, QStringLiteral("Series_SeriesAdded"), [&] {
+        if (refresh)
+            q->Refresh();
+        emit q->SeriesAdded(seriesIndex);
+        Variant args[] = {seriesIndex};
+        q->raiseEvent(BarGraph::evSeriesAdded, args);
+    });
+}
+
+void BarGraphPrivate::SeriesRemoved(bool refresh)
+{
+    guard(kModule, QStringLiteral("Series_SeriesRemoved"), [&] {
+        if (refresh)
+            q->Refresh();
+        emit q->SeriesRemoved();
+        q->raiseEvent(BarGraph::evSeriesRemoved);
+    });
+}
+
+void BarGraphPrivate::PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
+{
+    guard(kModule, QStringLiteral("Series_PointAdded"), [&] {
+        if (refresh)
+            q->Refresh();
+        emit q->PointAdded(seriesIndex, pointIndex);
+        Variant args[] = {seriesIndex, pointIndex};
+        q->raiseEvent(BarGraph::evPointAdded, args);
+    });
+}
+
+void BarGraphPrivate::PointRemoved(int32_t seriesIndex, bool refresh)
+{
+    guard(kModule, QStringLiteral("Series_PointRemoved"), [&] {
+        if (refresh)
+            q->Refresh();
+        emit q->PointRemoved(seriesIndex);
+        Variant args[] = {seriesIndex};
+        q->raiseEvent(BarGraph::evPointRemoved, args);
+    });
+}
+
+// --- Life cycle --------------------------------------------------------------------
+
+BarGraph::BarGraph(QWidget* parent) : ControlBase(barGraphTraits(), parent), d(new BarGraphPrivate(this))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setTipTimer(std::make_unique<QtRedrawTimer>(kTipIntervalMs));
+    guard(kModule, QStringLiteral("UserControl_InitProperties"), [&] {
+        d->series = makeRef<brgrfSeriesCol>();
+        d->series->setListener(d.get());
+        setDefaults(barGraphPersistedProperties(), d->props, ambientHost().font());
+        LoadDesign(); // the host cannot tell its mode yet: nothing happens
+    });
+}
+
+BarGraph::~BarGraph()
+{
+    teardown();
+}
+
+void BarGraph::teardown()
+{
+    flags().Terminating = true;
+    ScopeExit reset([&] { flags().Terminating = false; });
+    d->tipTimer->stop();
+    guard(kModule, QStringLiteral("UserControl_Terminate"), [&] {
+        setDoUpdate(false);
+        if (d->series) {
+            d->series->setSuppressEvents(true);
+            d->series->Clear();
+            d->series->setSuppressEvents(false);
+            d->series->setListener(nullptr);
+            d->series.reset();
+        }
+    });
+}
+
+void BarGraph::InitProperties()
+{
+    guard(kModule, QStringLiteral("UserControl_InitProperties"), [&] {
+        setDefaults(barGraphPersistedProperties(), d->props, ambientHost().font());
+        QWidget::setFont(d->props.Font);
+        clearImage();
+        LoadDesign();
+    });
+}
+
+void BarGraph::ReadProperties(const PropertyBag& bag)
+{
+    guard(kModule, QStringLiteral("UserControl_ReadProperties"), [&] {
+        // Stored values go straight into the fields: no validation, redraws or
+        // notices. The first drawing comes from the deferred redraw after a resize.
+        readProperties(barGraphPersistedProperties(), d->props, bag, ambientHost().font());
+        QWidget::setFont(d->props.Font);
+        clearImage();
+        LoadDesign();
+        if (!designMode())
+            d->tipTimer->start();
+        else
+            d->tipTimer->stop();
+    });
+}
+
+void BarGraph::WriteProperties(PropertyBag& bag)
+{
+    guard(kModule, QStringLiteral("UserControl_WriteProperties"),
+          [&] { writeProperties(barGraphPersistedProperties(), d->props, bag, ambientHost().font()); });
+}
+
+const BarGraphProperties& BarGraph::props() const
+{
+    return d->props;
+}
+
+CommonProperties& BarGraph::common()
+{
+    return d->props;
+}
+
+const CommonProperties& BarGraph::common() const
+{
+    return d->props;
+}
+
+void BarGraph::setTipTimer(std::unique_ptr<RedrawTimer> timer)
+{
+    d->tipTimer = std::move(timer);
+    d->tipTimer->setOnTick([this] { tipTick(); });
+}
+
+RedrawTimer& BarGraph::tipTimer()
+{
+    return *d->tipTimer;
+}
+
+// --- Model access -------------------------------------------------------------------
+
+Ref<brgrfSeriesCol> BarGraph::Series() const
+{
+    return guard(kModule, QStringLiteral("Series [Get]"), [&] { return d->series; });
+}
+
+bool BarGraph::Dirty() const
+{
+    return guard(kModule, QStringLiteral("Dirty"), [&] { return d->series && d->series->Dirty(); });
+}
+
+void BarGraph::setDirty(bool v)
+{
+    guard(kModule, QStringLiteral("Dirty"), [&] {
+        if (d->series)
+            d->series->setDirty(v);
+    });
+}
+
+// --- Properties ---------------------------------------------------------------------
+
+void BarGraph::setYAxisName(const QString& v)
+{
+    assign(QStringLiteral("YAxisName"), [&] { d->props.YAxisName = v; });
+}
+
+void BarGraph::setMode(int32_t v)
+{
+    assign(QStringLiteral("Mode"), [&] { d->props.Mode = v; });
+}
+
+void BarGraph::setShadowColor(Colour c)
+{
+    assign(QStringLiteral("ShadowColor"), [&] { d->props.ShadowColor = c; });
+}
+
+void BarGraph::setDecimalPlaces(int32_t v)
+{
+    assign(QStringLiteral("DecimalPlaces"), [&] {
+        if (v < 0)
+            throw Error::invalidValue(QStringLiteral("DecimalPlaces has to be zero or greater."));
+        d->props.DecimalPlaces = toInt16(Variant(v));
+    });
+}
+
+void BarGraph::setIncrementVert(double v)
+{
+    if (v == 0) {
+        ShowMessageBox({QStringLiteral("The property 'IncrementVert' can not be zero!"), QStringLiteral("Error!"),
+                        BoxIcon::Exclamation});
+        return;
+    }
+    assign(QStringLiteral("IncrementVert"), [&] { d->props.IncrementVert = v; });
+}
+
+void BarGraph::setInterlace(bool v)
+{
+    guard(kModule, QStringLiteral("Interlace"), [&] {
+        if (v == d->props.Interlace)
+            return;
+        d->props.Interlace = v;
+        Refresh();
+        emit InterlaceChange(v);
+        Variant args[] = {v};
+        raiseEvent(evInterlaceChange, args);
+    });
+    notifyChanged(QStringLiteral("Interlace"));
+}
+
+void BarGraph::setMinY(double v)
+{
+    assign(QStringLiteral("MinY"), [&] {
+        if (v >= d->props.MaxY)
+            throw Error::invalidValue(kRangeMessage);
+        d->props.MinY = v;
+        LoadDesign();
+    });
+}
+
+void BarGraph::setMaxY(double v)
+{
+    assign(QStringLiteral("MaxY"), [&] {
+        if (v <= d->props.MinY)
+            throw Error::invalidValue(kRangeMessage);
+        d->props.MaxY = v;
+        LoadDesign();
+    });
+}
+
+void BarGraph::SetMinMaxY(int32_t minY, int32_t maxY)
+{
+    guard(kModule, QStringLiteral("SetMinMaxY"), [&] {
+        if (minY >= maxY)
+            throw Error::invalidValue(kRangeMessage);
+        d->props.MinY = minY;
+        d->props.MaxY = maxY;
+        Refresh();
+    });
+}
+
+void BarGraph::LoadDesign()
+{
+    if (d->loadingDesign || !designMode() || !d->series)
+        return;
+    d->loadingDesign = true;
+    ScopeExit done([&] { d->loadingDesign = false; });
+    guard(kModule, QStringLiteral("LoadDesign"), [&] {
+        d->series->Clear();
+        setDoUpdate(false);
+        QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+        const BarGraphProperties& p = d->props;
+        struct Sample {
+            const char* name;
+            uint32_t color;
+            const char* description;
+        };
+        for (const Sample& s : {Sample{"Series 1", 0x00FF0000, "First Series"},
+                                Sample{"Series 2", 0x000000FF, "Second Series"},
+                                Sample{"Series 3", 0x0000FF00, "Third Series"}}) {
+            const Ref<brgrfSeriesEl> series = d->series->Add(QString::fromLatin1(s.name), Colour{s.color},
+                                                             QString::fromLatin1(s.description));
+            if (!series)
+                continue;
+            for (int i = 0; i < 2; ++i)
+                series->Points()->Add(p.MinY + random.generateDouble() * p.YRange());
+        }
+    });
+    setDoUpdate(true);
+}
+
+} // namespace plotwell

@@ -1,0 +1,29 @@
+// The bar graph's private part: its state and its listening to the model.
+#pragma once
+
+#include "bar_graph.h"
+
+namespace plotwell {
+
+class BarGraphPrivate final : public brgrfSeriesColListener {
+public:
+    explicit BarGraphPrivate(BarGraph* q) : q(q) {}
+
+    void GoRefresh() override;
+    void SeriesAdded(int32_t seriesIndex, bool refresh) override;
+    void SeriesRemoved(bool refresh) override;
+    void PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh) override;
+    void PointRemoved(int32_t seriesIndex, bool refresh) override;
+
+    BarGraph* q;
+    BarGraphProperties props;
+    Ref<brgrfSeriesCol> series;
+    BarGraphLayout layout; // of the last pass
+    std::unique_ptr<RedrawTimer> tipTimer;
+    bool loadingDesign = false;
+    int32_t hoverX = 0, hoverY = 0;
+    int32_t downX = 0, downY = 0;
+    int32_t tipSeries = 0, tipPoint = 0;
+};
+
+} // namespace plotwell
