@@ -22,19 +22,19 @@ const DispatchTable& brgrfSeriesCol::dispatchTable() const
         .property<QString>(1745027076, "Creator", &C::Creator, &C::setCreator)
         .property<QString>(1745027075, "Subject", &C::Subject, &C::setSubject)
         .property<QString>(1745027074, "Title", &C::Title, &C::setTitle)
-        .property<bool>(1745027073, "Dirty", &C::Dirty, &C::setDirty)
+        .row(C::dirtyRow(1745027073))
         .method(1610809354, "MaxValue", 0, 0, [](C& c, Args) { return c.MaxValue(); })
         .method(1610809357, "Add", 1, 3, [](C& c, Args a) {
             return c.Add(toText(a[0]), toColour(argOr(a, 1, Variant(int32_t{0}))),
                          toText(argOr(a, 2, Variant(QString()))));
         })
         .method(1610809358, "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(1610809359, "Count", 0, 0, [](C& c, Args) { return c.Count(); })
-        .method(1610809360, "Exists", 1, 1, [](C& c, Args a) { return c.Exists(a[0]); })
+        .row(C::countRow(1610809359))
+        .row(C::existsRow(1610809360))
         .method(1610809361, "Remove", 1, 1, [](C& c, Args a) { c.Remove(a[0]); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(a[0]); })
-        .method(1610809362, "Index", 1, 1, [](C& c, Args a) { return c.Index(a[0]); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::itemRow(PositionArgument::Variant))
+        .row(C::indexRow(1610809362))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -43,14 +43,14 @@ const DispatchTable& brgrfSeriesEl::dispatchTable() const
 {
     using E = brgrfSeriesEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("brgrfSeriesEl"))
-        .property<int32_t>(1745027079, "ItemData", &E::ItemData, &E::setItemData)
+        .row(E::itemDataRow(1745027079))
         .property<Colour>(1745027078, "Color", &E::Color, &E::setColor)
         .property<QString>(1745027077, "Description", &E::Description, &E::setDescription)
         .method(1610809353, "MaxValue", 0, 0, [](E& e, Args) { return e.MaxValue(); })
         .property<QString>(1745027076, "Name", &E::Name, &E::setName)
         .readOnly<Ref<brgrfPointCol>>(1745027074, "Points", &E::Points)
         .property<bool>(1745027073, "Dirty", &E::Dirty, &E::setDirty)
-        .readOnly<int32_t>(1745027072, "Index", &E::Index)
+        .row(E::indexRow(1745027072))
         .build();
     return table;
 }
@@ -59,15 +59,15 @@ const DispatchTable& brgrfPointCol::dispatchTable() const
 {
     using C = brgrfPointCol;
     static const DispatchTable table = DispatchTableBuilder<C>(QStringLiteral("brgrfPointCol"))
-        .property<bool>(1745027073, "Dirty", &C::Dirty, &C::setDirty)
+        .row(C::dirtyRow(1745027073))
         .method(1610809349, "Add", 1, 1, [](C& c, Args a) { return c.Add(toDouble(a[0])); })
         .method(1610809350, "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(1610809351, "Count", 0, 0, [](C& c, Args) { return c.Count(); })
+        .row(C::countRow(1610809351))
         .method(1610809352, "MaxValue", 0, 0, [](C& c, Args) { return c.MaxValue(); })
         .method(1610809353, "Remove", 1, 1, [](C& c, Args a) { c.Remove(toInt16(a[0])); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(toInt16(a[0])); })
-        .method(1610809354, "Index", 1, 1, [](C& c, Args a) { return c.Index(a[0]); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::itemRow(PositionArgument::Int16))
+        .row(C::indexRow(1610809354))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -76,9 +76,9 @@ const DispatchTable& brgrfPointEl::dispatchTable() const
 {
     using E = brgrfPointEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("brgrfPointEl"))
-        .property<int32_t>(1745027080, "ItemData", &E::ItemData, &E::setItemData)
+        .row(E::itemDataRow(1745027080))
         .property<bool>(1745027079, "Dirty", &E::Dirty, &E::setDirty)
-        .readOnly<int32_t>(1745027078, "Index", &E::Index)
+        .row(E::indexRow(1745027078))
         .property<double>(1745027076, "Value", &E::Value, &E::setValue)
         .build();
     return table;
@@ -89,9 +89,9 @@ const DispatchTable& brgrfMPointCol::dispatchTable() const
     using C = brgrfMPointCol;
     static const DispatchTable table = DispatchTableBuilder<C>(QStringLiteral("brgrfMPointCol"))
         .property<int32_t>(1745027073, "ItemData", &C::ItemData, &C::setItemData)
-        .method(1610809348, "Count", 0, 0, [](C& c, Args) { return c.Count(); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(toInt16(a[0])); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::countRow(1610809348))
+        .row(C::itemRow(PositionArgument::Int16))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -100,9 +100,9 @@ const DispatchTable& brgrfMPointEl::dispatchTable() const
 {
     using E = brgrfMPointEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("brgrfMPointEl"))
-        .property<int32_t>(1745027075, "ItemData", &E::ItemData, &E::setItemData)
+        .row(E::itemDataRow(1745027075))
         .property<QString>(1745027073, "Description", &E::Description, &E::setDescription)
-        .readOnly<int32_t>(1745027072, "Index", &E::Index)
+        .row(E::indexRow(1745027072))
         .build();
     return table;
 }

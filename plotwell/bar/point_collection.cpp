@@ -10,25 +10,20 @@ namespace {
 const QString kModule = QStringLiteral("brgrfPointCol");
 }
 
-brgrfPointCol::~brgrfPointCol()
-{
-    points_.detachAll();
-}
-
 Ref<brgrfPointEl> brgrfPointCol::Add(double value)
 {
     return guard(kModule, QStringLiteral("Add"), [&] {
         auto point = makeRef<brgrfPointEl>();
         point->setParent(this);
         point->setValue(value);
-        points_.append(point);
+        items_.append(point);
         if (!parent_)
             throw Error::objectRequired(); // a collection read from a removed series
         mySeries_ = parent_->Parent();
         CheckPointDescriptions();
         setOwnDirty(true);
         if (!terminating_)
-            parent_->RaisePointAdded(points_.count(), true);
+            parent_->RaisePointAdded(items_.count(), true);
         return point;
     });
 }
@@ -36,11 +31,11 @@ Ref<brgrfPointEl> brgrfPointCol::Add(double value)
 void brgrfPointCol::Remove(int16_t index)
 {
     guard(kModule, QStringLiteral("Remove"), [&] {
-        const Ref<brgrfPointEl> point = Item(index);
+        const Ref<brgrfPointEl> point = Item(Variant(index));
         if (!point)
             throw Error::objectRequired();
         point->setParent(nullptr);
-        points_.removeAt(index);
+        items_.removeAt(index);
         CheckPointDescriptions();
         setOwnDirty(true);
         if (!terminating_ && parent_)
@@ -54,7 +49,7 @@ void brgrfPointCol::Clear()
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            points_.removeEachFirst([&] { Remove(1); });
+            items_.removeEachFirst([&] { Remove(1); });
         }
         if (!terminating_ && parent_)
             parent_->RaiseGoRefresh();
@@ -70,54 +65,19 @@ void brgrfPointCol::terminate()
     parent_ = nullptr;
 }
 
-int32_t brgrfPointCol::Count() const
-{
-    return points_.count();
-}
-
 double brgrfPointCol::MaxValue() const
 {
     return guard(kModule, QStringLiteral("MaxValue"), [&] {
         double sum = 0;
-        for (const auto& p : points_)
+        for (const auto& p : items_)
             sum += p->Value();
         return sum;
     });
 }
 
-Ref<brgrfPointEl> brgrfPointCol::Item(int16_t index) const
+std::optional<QString> brgrfPointCol::indexName(int32_t position) const
 {
-    return guard(kModule, QStringLiteral("Item"), [&] { return points_.at(index); });
-}
-
-int32_t brgrfPointCol::Index(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("GetIndex"), [&] {
-        return points_.indexByKey(key, [](const brgrfPointEl& p) { return toText(Variant(p.Value())); });
-    });
-}
-
-Ref<Enumerator> brgrfPointCol::NewEnum() const
-{
-    return guard(kModule, QStringLiteral("NewEnum"), [&] { return Enumerator::over(points_); });
-}
-
-bool brgrfPointCol::Dirty() const
-{
-    if (ownDirty())
-        return true;
-    for (const auto& p : points_)
-        if (p->Dirty())
-            return true;
-    return false;
-}
-
-void brgrfPointCol::setDirty(bool dirty)
-{
-    setOwnDirty(dirty);
-    if (!dirty)
-        for (const auto& p : points_)
-            p->setDirty(false);
+    return toText(Variant(items_.at(position)->Value()));
 }
 
 void brgrfPointCol::keepParentAlive()

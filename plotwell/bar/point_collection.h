@@ -3,8 +3,7 @@
 // and is reported through the owning series to the series collection.
 #pragma once
 
-#include "frame/collection.h"
-#include "frame/enumerator.h"
+#include "frame/stored_collection.h"
 #include "point_element.h"
 
 namespace plotwell {
@@ -12,22 +11,13 @@ namespace plotwell {
 class brgrfSeriesEl;
 class brgrfSeriesCol;
 
-class PLOTWELL_EXPORT brgrfPointCol final : public Dispatchable {
+class PLOTWELL_EXPORT brgrfPointCol final : public StoredCollection<brgrfPointEl> {
 public:
-    brgrfPointCol() = default;
-    ~brgrfPointCol() override;
-
     Ref<brgrfPointEl> Add(double value);
     void Clear();
-    int32_t Count() const;
     // The sum of the values (0 when empty).
     double MaxValue() const;
     void Remove(int16_t index);
-    Ref<brgrfPointEl> Item(int16_t index) const;
-    int32_t Index(const Variant& key) const;
-    Ref<Enumerator> NewEnum() const;
-    bool Dirty() const;
-    void setDirty(bool dirty);
 
     brgrfSeriesEl* Parent() const { return parent_; }
     // Also forgets MySeries.
@@ -43,15 +33,17 @@ public:
     // Teardown: the points go without events and without adjusting the descriptions.
     void terminate();
 
-    int32_t indexOf(const brgrfPointEl* point) const { return points_.indexOf(point); }
-    const OrderedCollection<brgrfPointEl>& points() const { return points_; }
+    const OrderedCollection<brgrfPointEl>& points() const { return items(); }
 
     const DispatchTable& dispatchTable() const override;
+
+protected:
+    // Index compares a text key with each value as text.
+    std::optional<QString> indexName(int32_t position) const override;
 
 private:
     void CheckPointDescriptions();
 
-    OrderedCollection<brgrfPointEl> points_;
     brgrfSeriesEl* parent_ = nullptr;
     brgrfSeriesCol* mySeries_ = nullptr;
     Ref<brgrfSeriesEl> releasedBy_;

@@ -2,22 +2,15 @@
 // exactly as many as the longest series has points; a host edits only their texts.
 #pragma once
 
-#include "frame/collection.h"
-#include "frame/enumerator.h"
+#include "frame/stored_collection.h"
 #include "point_description_element.h"
 
 namespace plotwell {
 
 class brgrfSeriesCol;
 
-class PLOTWELL_EXPORT brgrfMPointCol final : public Dispatchable {
+class PLOTWELL_EXPORT brgrfMPointCol final : public StoredCollection<brgrfMPointEl> {
 public:
-    brgrfMPointCol() = default;
-    ~brgrfMPointCol() override;
-
-    int32_t Count() const;
-    Ref<brgrfMPointEl> Item(int16_t index) const;
-    Ref<Enumerator> NewEnum() const;
     int32_t ItemData() const { return itemData_; }
     void setItemData(int32_t v) { itemData_ = v; }
 
@@ -31,13 +24,11 @@ public:
 
     brgrfSeriesCol* Parent() const { return parent_; }
     void setParent(brgrfSeriesCol* parent) { parent_ = parent; }
-    int32_t indexOf(const brgrfMPointEl* e) const { return entries_.indexOf(e); }
-    const OrderedCollection<brgrfMPointEl>& entries() const { return entries_; }
+    const OrderedCollection<brgrfMPointEl>& entries() const { return items(); }
 
     const DispatchTable& dispatchTable() const override;
 
 private:
-    OrderedCollection<brgrfMPointEl> entries_;
     brgrfSeriesCol* parent_ = nullptr;
     int32_t itemData_ = 0;
 };

@@ -2,29 +2,20 @@
 // all series; its text labels the group of bars at that position.
 #pragma once
 
-#include "frame/dispatchable.h"
+#include "frame/collection_element.h"
 
 namespace plotwell {
 
 class brgrfMPointCol;
 
-class PLOTWELL_EXPORT brgrfMPointEl final : public Dispatchable {
+class PLOTWELL_EXPORT brgrfMPointEl final : public CollectionElement<brgrfMPointEl, brgrfMPointCol> {
 public:
     QString Description() const { return description_; }
     void setDescription(const QString& v) { description_ = v; }
-    int32_t ItemData() const { return itemData_; }
-    void setItemData(int32_t v) { itemData_ = v; }
-    int32_t Index() const;
-
-    brgrfMPointCol* Parent() const { return parent_; }
-    void setParent(brgrfMPointCol* parent) { parent_ = parent; }
-
     const DispatchTable& dispatchTable() const override;
 
 private:
     QString description_;
-    brgrfMPointCol* parent_ = nullptr;
-    int32_t itemData_ = 0;
 };
 
 } // namespace plotwell

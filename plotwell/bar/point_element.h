@@ -2,7 +2,7 @@
 // pass that drew it left it (read by hit tests and tooltips).
 #pragma once
 
-#include "frame/dispatchable.h"
+#include "frame/collection_element.h"
 
 namespace plotwell {
 
@@ -16,7 +16,7 @@ struct BarRect {
     friend bool operator==(const BarRect&, const BarRect&) = default;
 };
 
-class PLOTWELL_EXPORT brgrfPointEl final : public Dispatchable {
+class PLOTWELL_EXPORT brgrfPointEl final : public CollectionElement<brgrfPointEl, brgrfPointCol> {
 public:
     double Value() const { return value_; }
     // Sets the point's Dirty.
@@ -25,25 +25,16 @@ public:
         value_ = v;
         setOwnDirty(true);
     }
-    int32_t ItemData() const { return itemData_; }
-    void setItemData(int32_t v) { itemData_ = v; }
     bool Dirty() const { return ownDirty(); }
     void setDirty(bool dirty) { setOwnDirty(dirty); }
-    int32_t Index() const;
-
     const BarRect& Bar() const { return bar_; }
     void setBar(const BarRect& r) { bar_ = r; }
-
-    brgrfPointCol* Parent() const { return parent_; }
-    void setParent(brgrfPointCol* parent) { parent_ = parent; }
 
     const DispatchTable& dispatchTable() const override;
 
 private:
     double value_ = 0;
     BarRect bar_;
-    brgrfPointCol* parent_ = nullptr;
-    int32_t itemData_ = 0;
 };
 
 } // namespace plotwell

@@ -19,7 +19,6 @@ brgrfSeriesCol::brgrfSeriesCol() : descriptions_(makeRef<brgrfMPointCol>())
 
 brgrfSeriesCol::~brgrfSeriesCol()
 {
-    series_.detachAll();
     descriptions_->setParent(nullptr);
 }
 
@@ -37,9 +36,9 @@ Ref<brgrfSeriesEl> brgrfSeriesCol::Add(const QString& name, Colour color, const 
         series->setName(name);
         series->setColor(color);
         series->setDescription(description);
-        series_.append(series, name);
+        items_.append(series, name);
         if (listener_)
-            listener_->SeriesAdded(series_.count(), true);
+            listener_->SeriesAdded(items_.count(), true);
         return series;
     });
 }
@@ -53,7 +52,7 @@ void brgrfSeriesCol::Remove(const Variant& index)
         series->Points()->Clear();
         series->releasePoints();
         series->setParent(nullptr);
-        series_.removeAt(series_.indexOf(series.get()));
+        items_.removeAt(items_.indexOf(series.get()));
         descriptions_->Refresh();
         if (listener_)
             listener_->SeriesRemoved(!clearing_);
@@ -66,7 +65,7 @@ void brgrfSeriesCol::Clear()
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            series_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
+            items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
         }
         // Raised directly: also during teardown, when SuppressEvents is set.
         if (listener_)
@@ -74,37 +73,11 @@ void brgrfSeriesCol::Clear()
     });
 }
 
-int32_t brgrfSeriesCol::Count() const
-{
-    return series_.count();
-}
-
-int32_t brgrfSeriesCol::Index(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("GetIndex"),
-                 [&] { return series_.indexByKey(key, [](const brgrfSeriesEl& s) { return s.Name(); }); });
-}
-
-bool brgrfSeriesCol::Exists(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("Exists"), [&] { return Index(key) > 0; });
-}
-
-Ref<brgrfSeriesEl> brgrfSeriesCol::Item(const Variant& index) const
-{
-    return guard(kModule, QStringLiteral("Item"), [&] { return series_.item(index); });
-}
-
-Ref<Enumerator> brgrfSeriesCol::NewEnum() const
-{
-    return guard(kModule, QStringLiteral("NewEnum"), [&] { return Enumerator::over(series_); });
-}
-
 double brgrfSeriesCol::MaxValue() const
 {
     return guard(kModule, QStringLiteral("MaxValue"), [&] {
         double sum = 0;
-        for (const auto& s : series_)
+        for (const auto& s : items_)
             sum += s->MaxValue();
         return sum;
     });
@@ -114,29 +87,11 @@ int32_t brgrfSeriesCol::MaxPointCount() const
 {
     return guard(kModule, QStringLiteral("MaxValue"), [&] {
         int32_t most = 0;
-        for (const auto& s : series_)
+        for (const auto& s : items_)
             if (const brgrfPointCol* p = s->pointsIfAny())
                 most = std::max(most, p->Count());
         return most;
     });
-}
-
-bool brgrfSeriesCol::Dirty() const
-{
-    if (ownDirty())
-        return true;
-    for (const auto& s : series_)
-        if (s->Dirty())
-            return true;
-    return false;
-}
-
-void brgrfSeriesCol::setDirty(bool dirty)
-{
-    setOwnDirty(dirty);
-    if (!dirty)
-        for (const auto& s : series_)
-            s->setDirty(false);
 }
 
 void brgrfSeriesCol::setTitle(const QString& v)

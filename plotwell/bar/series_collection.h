@@ -21,7 +21,7 @@ protected:
     ~brgrfSeriesColListener() = default;
 };
 
-class PLOTWELL_EXPORT brgrfSeriesCol final : public Dispatchable {
+class PLOTWELL_EXPORT brgrfSeriesCol final : public StoredCollection<brgrfSeriesEl> {
 public:
     // Event DISPIDs of the collection's outgoing interface.
     enum EventId : int32_t { evGoRefresh = 1, evSeriesAdded = 2, evSeriesRemoved = 3, evPointAdded = 4, evPointRemoved = 5 };
@@ -31,18 +31,11 @@ public:
 
     Ref<brgrfSeriesEl> Add(const QString& name, Colour color = Colour{0}, const QString& description = QString());
     void Clear();
-    int32_t Count() const;
-    bool Exists(const Variant& key) const;
     void Remove(const Variant& index);
-    Ref<brgrfSeriesEl> Item(const Variant& index) const;
-    int32_t Index(const Variant& key) const;
-    Ref<Enumerator> NewEnum() const;
     // The sum over the series of their values' sums.
     double MaxValue() const;
     Ref<brgrfMPointCol> PointDescriptions() const { return descriptions_; }
 
-    bool Dirty() const;
-    void setDirty(bool dirty);
     QString Title() const { return title_; }
     void setTitle(const QString& v);
     QString Subject() const { return subject_; }
@@ -60,13 +53,14 @@ public:
     void RaiseGoRefresh();
     void RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh);
     void RaisePointRemoved(int32_t seriesIndex, bool refresh);
-    int32_t indexOf(const brgrfSeriesEl* s) const { return series_.indexOf(s); }
-    const OrderedCollection<brgrfSeriesEl>& series() const { return series_; }
+    const OrderedCollection<brgrfSeriesEl>& series() const { return items(); }
 
     const DispatchTable& dispatchTable() const override;
 
+protected:
+    std::optional<QString> indexName(int32_t position) const override { return items_.at(position)->Name(); }
+
 private:
-    OrderedCollection<brgrfSeriesEl> series_;
     Ref<brgrfMPointCol> descriptions_;
     QString title_, subject_, creator_, description_;
     brgrfSeriesColListener* listener_ = nullptr;

@@ -17,7 +17,7 @@ brgrfSeriesEl::brgrfSeriesEl() : points_(makeRef<brgrfPointCol>())
 brgrfSeriesEl::~brgrfSeriesEl()
 {
     terminating_ = true;
-    parent_ = nullptr;
+    setParent(nullptr);
     if (points_ && points_->Parent() == this)
         points_->terminate(); // a host may still hold the collection
 }
@@ -39,11 +39,6 @@ void brgrfSeriesEl::setDirty(bool dirty)
         points_->setDirty(false);
 }
 
-int32_t brgrfSeriesEl::Index() const
-{
-    return guard(kModule, QStringLiteral("Index [Get]"), [&] { return parent_ ? parent_->indexOf(this) : 0; });
-}
-
 Ref<brgrfPointCol> brgrfSeriesEl::Points()
 {
     if (!points_)
@@ -54,24 +49,24 @@ Ref<brgrfPointCol> brgrfSeriesEl::Points()
 void brgrfSeriesEl::RaiseGoRefresh()
 {
     guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
-        if (parent_ && !terminating_)
-            parent_->RaiseGoRefresh();
+        if (Parent() && !terminating_)
+            Parent()->RaiseGoRefresh();
     });
 }
 
 void brgrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
 {
     guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
-        if (parent_ && !terminating_)
-            parent_->RaisePointAdded(Index(), pointIndex, refresh);
+        if (Parent() && !terminating_)
+            Parent()->RaisePointAdded(Index(), pointIndex, refresh);
     });
 }
 
 void brgrfSeriesEl::RaisePointRemoved(bool refresh)
 {
     guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
-        if (parent_ && !terminating_)
-            parent_->RaisePointRemoved(Index(), refresh);
+        if (Parent() && !terminating_)
+            Parent()->RaisePointRemoved(Index(), refresh);
     });
 }
 

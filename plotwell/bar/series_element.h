@@ -8,7 +8,7 @@ namespace plotwell {
 
 class brgrfSeriesCol;
 
-class PLOTWELL_EXPORT brgrfSeriesEl final : public Dispatchable {
+class PLOTWELL_EXPORT brgrfSeriesEl final : public CollectionElement<brgrfSeriesEl, brgrfSeriesCol> {
 public:
     brgrfSeriesEl();
     ~brgrfSeriesEl() override;
@@ -19,20 +19,14 @@ public:
     void setColor(Colour c) { color_ = c; }
     QString Description() const { return description_; }
     void setDescription(const QString& v) { description_ = v; }
-    int32_t ItemData() const { return itemData_; }
-    void setItemData(int32_t v) { itemData_ = v; }
     double MaxValue() const;
     bool Dirty() const;
     void setDirty(bool dirty);
-    int32_t Index() const;
     // The point collection; after the series let go of it (series Remove), a fresh
     // empty one without Parent.
     Ref<brgrfPointCol> Points();
     // The points as drawn (none after the series let go of them).
     const brgrfPointCol* pointsIfAny() const { return points_.get(); }
-
-    brgrfSeriesCol* Parent() const { return parent_; }
-    void setParent(brgrfSeriesCol* parent) { parent_ = parent; }
 
     void RaiseGoRefresh();
     void RaisePointAdded(int32_t pointIndex, bool refresh);
@@ -45,8 +39,6 @@ private:
     QString name_;
     QString description_;
     Colour color_;
-    int32_t itemData_ = 0;
-    brgrfSeriesCol* parent_ = nullptr;
     Ref<brgrfPointCol> points_;
     bool terminating_ = false;
 };
