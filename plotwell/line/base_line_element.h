@@ -3,16 +3,12 @@
 #pragma once
 
 #include "frame/collection_element.h"
+#include "frame/drawn_rect.h"
 #include "frame/enums.h"
 
 namespace plotwell {
 
 class lngrfBaseLineCol;
-
-// The bar's rectangle in surface pixels as last drawn (all 0 before the first draw).
-struct DrawnRect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
 
 class PLOTWELL_EXPORT lngrfBaseLineEl final : public CollectionElement<lngrfBaseLineEl, lngrfBaseLineCol> {
 public:
@@ -26,6 +22,7 @@ public:
     void setColor(Colour c);
     QString ToolTipText() const { return toolTipText_; }
     void setToolTipText(const QString& t) { toolTipText_ = t; }
+    // The bar's rectangle as last drawn (all 0 before the first draw).
     DrawnRect Drawn() const { return drawn_; }
     void setDrawn(const DrawnRect& r) { drawn_ = r; }
 

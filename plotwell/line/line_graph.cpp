@@ -17,8 +17,16 @@ const ControlRegistration<LineGraph> registration{"Plotwell.LineGraph", kLineGra
 
 ControlTraits lineGraphTraits()
 {
-    return {kModule, 50, QStringLiteral("Timer1_Timer"), LineGraph::evDrawStart, LineGraph::evDrawDone,
-            LineGraph::evResize};
+    using G = LineGraph;
+    return {kModule,
+            50,
+            QStringLiteral("Timer1_Timer"),
+            G::evDrawStart,
+            G::evDrawDone,
+            G::evResize,
+            {G::evMouseDown, G::evMouseMove, G::evMouseUp, G::evClick, G::evMarginClick, G::evLegendClick,
+             G::evKeyDown, G::evKeyPress, G::evKeyUp},
+            LegendPressMiss::EndsRelease};
 }
 
 } // namespace

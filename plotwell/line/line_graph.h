@@ -80,10 +80,6 @@ public:
 
     // The layout for the current properties, series, font and size.
     LineGraphLayout currentLayout() const;
-    // The position of the series whose legend colour box holds the point; 0 for none.
-    int32_t OverLegend(int32_t x, int32_t y);
-    // The last mouse-down position, in whole pixels.
-    QPoint downPosition() const;
 
     const LineGraphProperties& props() const;
     const DispatchTable& dispatchTable() const override;
@@ -98,13 +94,8 @@ protected:
     CommonProperties& common() override;
     const CommonProperties& common() const override;
     void paintGraph(QImage& image) override;
-
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    // Registers the tooltip of every base line under the pointer.
+    void mouseMoved(const MouseArgs& args) override;
 
 private:
     friend class LineGraphPrivate;

@@ -23,8 +23,6 @@ public:
     Ref<lngrfBaseLineCol> baseLines;
     Ref<lngfIncCol> definedIncs;
     Ref<PrintOptions> printOptions;
-    int32_t downX = 0;
-    int32_t downY = 0;
 };
 
 } // namespace plotwell

@@ -1,5 +1,7 @@
-// LineGraph: the redraw's painting step and the layout the mouse handlers use.
+// LineGraph: the redraw's painting step and the base lines' tooltips.
 #include "frame/canvas_image.h"
+#include "frame/mouse_args.h"
+#include "frame/tooltip.h"
 #include "line_graph.h"
 #include "line_graph_p.h"
 #include "line_graph_renderer.h"
@@ -21,8 +23,8 @@ QChar localeDecimalPoint()
 void LineGraph::paintGraph(QImage& image)
 {
     CanvasImage canvas(image, palette());
-    const LineGraphScene scene{d->props, d->series.get(), d->baseLines.get(), d->definedIncs.get(),
-                               localeDecimalPoint(), this};
+    const LineGraphScene scene{d->props,           d->series.get(), d->baseLines.get(), d->definedIncs.get(),
+                               localeDecimalPoint(), this,            &drawnAreas()};
     paintLineGraph(canvas, scene);
 }
 
@@ -37,6 +39,17 @@ LineGraphLayout LineGraph::currentLayout() const
         for (const auto& s : d->series->series())
             names << s->Name();
     return computeLineGraphLayout(d->props, {size(), names, localeDecimalPoint()}, measureOn(canvas));
+}
+
+void LineGraph::mouseMoved(const MouseArgs& args)
+{
+    if (!d->baseLines)
+        return;
+    for (const auto& b : d->baseLines->lines()) {
+        const DrawnRect r = b->Drawn();
+        if (r.contains(args.x(), args.y()))
+            SetToolTip(b->ToolTipText(), r.left, r.top, r.right - r.left, r.bottom - r.top, this, false);
+    }
 }
 
 } // namespace plotwell
