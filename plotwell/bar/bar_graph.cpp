@@ -21,8 +21,16 @@ constexpr int kTipIntervalMs = 200;
 
 ControlTraits barGraphTraits()
 {
-    return {kModule, kRedrawIntervalMs, QStringLiteral("Timer2_Timer"), BarGraph::evDrawStart,
-            BarGraph::evDrawDone, BarGraph::evResize};
+    using G = BarGraph;
+    return {kModule,
+            kRedrawIntervalMs,
+            QStringLiteral("Timer2_Timer"),
+            G::evDrawStart,
+            G::evDrawDone,
+            G::evResize,
+            {G::evMouseDown, G::evMouseMove, G::evMouseUp, G::evClick, G::evMarginClick, G::evLegendClick,
+             G::evKeyDown, G::evKeyPress, G::evKeyUp},
+            LegendPressMiss::GoesOn};
 }
 
 const QString kRangeMessage = QStringLiteral("MaxY must be greater than MinY");

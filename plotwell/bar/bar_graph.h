@@ -62,13 +62,11 @@ public:
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) override;
 
-    // The layout of the last drawing pass (hit tests read it).
+    // The layout of the last drawing pass on the screen.
     const BarGraphLayout& lastLayout() const;
     // 65536 × series position + point position of the first bar whose stored
     // rectangle holds the point; 0 for none. Sets the tooltip's bar when found.
     int32_t OverBar(int32_t x, int32_t y);
-    // The position of the series whose legend colour square holds the point; 0 for none.
-    int32_t OverLegend(int32_t x, int32_t y);
     // The bar the tooltip last found (0, 0 for none).
     QPoint tipBar() const;
     // The tooltip timer (200 ms; enabled by loading in run mode); replaceable for tests.
@@ -89,13 +87,10 @@ protected:
     CommonProperties& common() override;
     const CommonProperties& common() const override;
     void paintGraph(QImage& image) override;
-
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    // A press and release on the same bar: BarClick.
+    bool releaseOnElement(MouseArgs& args) override;
+    // BarDblClick for the bar under the press.
+    void doubleClicked() override;
 
 private:
     friend class BarGraphPrivate;

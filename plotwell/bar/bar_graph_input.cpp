@@ -1,13 +1,9 @@
-// BarGraph: mouse, keys and value tooltips. The control edits nothing itself: it
-// turns what happens on its surface into events for the host, with the arguments
-// by reference, judged against the bar rectangles of the last drawing pass.
+// BarGraph: its own click targets (the bars, as the last drawing pass stored them)
+// and the value tooltips. The mouse and key protocol itself is the skeleton's.
 #include "bar_graph.h"
 #include "bar_graph_p.h"
-#include "frame/input_codes.h"
+#include "frame/mouse_args.h"
 #include "frame/tooltip.h"
-
-#include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace plotwell {
 
@@ -15,22 +11,11 @@ namespace {
 
 const QString kModule = QStringLiteral("BarGraph");
 
-// Button, Shift, X, Y: raised one after another to the host by reference, so a
-// change the host makes in one event reaches the next.
-struct MouseArgs {
-    Variant values[4];
-    MouseArgs(int16_t button, QMouseEvent* event)
-        : values{Variant(button), Variant(shiftStateCode(event->modifiers())),
-                 Variant(double(float(event->position().x()))), Variant(double(float(event->position().y())))}
-    {
-    }
-    double x() const { return toDouble(values[2]); }
-    double y() const { return toDouble(values[3]); }
-};
-
-int32_t wholePixel(double v)
+// Series and point positions as the events' 16-bit arguments.
+void raiseBarEvent(BarGraph& g, int32_t dispid, int32_t series, int32_t point)
 {
-    return toInt32(Variant(v));
+    Variant index[] = {Variant(toInt16(Variant(series))), Variant(toInt16(Variant(point)))};
+    g.raiseEvent(dispid, index);
 }
 
 } // namespace
@@ -59,6 +44,7 @@ int32_t BarGraph::OverBar(int32_t x, int32_t y)
             int32_t p = 0;
             for (const auto& point : points->points()) {
                 ++p;
+                // The bar itself, not its 3D shadow.
                 if (point->Bar().contains(x, y)) {
                     d->tipSeries = s;
                     d->tipPoint = p;
@@ -70,88 +56,21 @@ int32_t BarGraph::OverBar(int32_t x, int32_t y)
     });
 }
 
-int32_t BarGraph::OverLegend(int32_t x, int32_t y)
+bool BarGraph::releaseOnElement(MouseArgs& args)
 {
-    return guard(kModule, QStringLiteral("OverLegend"), [&]() -> int32_t {
-        // The colour squares only (not the names), whether the legend shows or not.
-        const BarGraphLayout& l = d->layout;
-        const int e = l.GL + l.GW + 7;
-        const int w = l.legendBoxSize;
-        if (x < e || x >= e + w || !d->series)
-            return 0;
-        int top = l.GT + 4;
-        for (int32_t k = 1; k <= d->series->Count(); ++k) {
-            if (top <= y && y <= top + w)
-                return k;
-            top += w + 4;
-        }
-        return 0;
-    });
+    const QPoint down = downPosition();
+    const int32_t bar = OverBar(down.x(), down.y());
+    if (bar == 0 || OverBar(wholePixel(args.x()), wholePixel(args.y())) != bar)
+        return false;
+    raiseBarEvent(*this, evBarClick, d->tipSeries, d->tipPoint);
+    return true;
 }
 
-void BarGraph::mousePressEvent(QMouseEvent* event)
+void BarGraph::doubleClicked()
 {
-    guard(kModule, QStringLiteral("picScreen_MouseDown"), [&] {
-        MouseArgs args(mouseButtonCode(event->button()), event);
-        d->downX = wholePixel(args.x());
-        d->downY = wholePixel(args.y());
-        flags().InMouseDown = true;
-        raiseEvent(evMouseDown, args.values);
-        flags().InMouseDown = false;
-    });
-}
-
-void BarGraph::mouseMoveEvent(QMouseEvent* event)
-{
-    guard(kModule, QStringLiteral("picScreen_MouseMove"), [&] {
-        MouseArgs args(mouseButtonCode(event->buttons()), event);
-        d->hoverX = wholePixel(args.x());
-        d->hoverY = wholePixel(args.y());
-        raiseEvent(evMouseMove, args.values);
-    });
-}
-
-void BarGraph::mouseReleaseEvent(QMouseEvent* event)
-{
-    guard(kModule, QStringLiteral("picScreen_MouseUp"), [&] {
-        MouseArgs args(mouseButtonCode(event->button()), event);
-        // A release while the host still handles the press raises only MouseUp.
-        if (!flags().InMouseDown) {
-            const int32_t upX = wholePixel(args.x());
-            const int32_t upY = wholePixel(args.y());
-            const int32_t legend = OverLegend(d->downX, d->downY);
-            const bool legendClick = legend > 0 && OverLegend(upX, upY) == legend;
-            const int32_t bar = legendClick ? 0 : OverBar(d->downX, d->downY);
-            if (legendClick) {
-                Variant index[] = {Variant(int16_t(legend))};
-                raiseEvent(evLegendClick, index);
-            } else if (bar > 0 && OverBar(upX, upY) == bar) {
-                Variant index[] = {Variant(toInt16(Variant(d->tipSeries))), Variant(toInt16(Variant(d->tipPoint)))};
-                raiseEvent(evBarClick, index);
-            } else {
-                const BarGraphLayout& l = d->layout;
-                const bool upInside = l.insidePlot(args.x(), args.y());
-                const bool downInside = l.insidePlot(d->downX, d->downY);
-                if (upInside && downInside)
-                    raiseEvent(evClick, args.values);
-                else if (!upInside && !downInside)
-                    raiseEvent(evMarginClick, args.values);
-            }
-        }
-        raiseEvent(evMouseUp, args.values);
-    });
-}
-
-// The second press of a double click is no mouse-down of its own: the bar is the
-// one under the first press.
-void BarGraph::mouseDoubleClickEvent(QMouseEvent*)
-{
-    guard(kModule, QStringLiteral("picScreen_DblClickY"), [&] {
-        if (OverBar(d->downX, d->downY) > 0) {
-            Variant index[] = {Variant(toInt16(Variant(d->tipSeries))), Variant(toInt16(Variant(d->tipPoint)))};
-            raiseEvent(evBarDblClick, index);
-        }
-    });
+    const QPoint down = downPosition();
+    if (OverBar(down.x(), down.y()) > 0)
+        raiseBarEvent(*this, evBarDblClick, d->tipSeries, d->tipPoint);
 }
 
 void BarGraph::tipTick()
@@ -159,62 +78,39 @@ void BarGraph::tipTick()
     guard(kModule, QStringLiteral("Timer1_Timer"), [&] {
         if (!d->series)
             return;
+        const QPoint hover = hoverPosition();
+        auto pointAt = [&](int32_t s, int32_t p) {
+            return d->series->items().at(s)->Points()->points().at(p);
+        };
         if (d->tipSeries > 0) {
             const bool exists = d->tipSeries <= d->series->Count()
-                && d->tipPoint <= d->series->Item(Variant(d->tipSeries))->Points()->Count();
+                && d->tipPoint <= d->series->items().at(d->tipSeries)->Points()->Count();
             if (!exists) {
                 // The remembered bar was removed: forget it, so that the search below
-                // can find the bar under the mouse now.
+                // finds the bar under the mouse now rather than never again.
                 SetToolTip(QString(), 0, 0, 0, 0, this, true);
                 d->tipSeries = d->tipPoint = 0;
-            } else {
-                const auto point = d->series->Item(Variant(d->tipSeries))->Points()->points().at(d->tipPoint);
-                if (point->Bar().contains(d->hoverX, d->hoverY))
-                    return;
+            } else if (pointAt(d->tipSeries, d->tipPoint)->Bar().contains(hover.x(), hover.y())) {
+                return; // still on the same bar: the tooltip stays as it is
             }
         }
-        if (guard(kModule, QStringLiteral("FindPointByCor"), [&] {
-                const int32_t found = OverBar(d->hoverX, d->hoverY);
-                if (found == 0)
-                    return false;
-                const auto point = d->series->Item(Variant(d->tipSeries))->Points()->points().at(d->tipPoint);
-                const BarRect& r = point->Bar();
-                SetToolTip(toText(Variant(point->Value())), r.left, r.top, r.right - r.left, r.bottom - r.top,
-                           this, true);
-                if (TipWindow* tip = currentTipWindow())
-                    tip->showAt({d->hoverX, d->hoverY});
-                return true;
-            }))
+        const bool found = guard(kModule, QStringLiteral("FindPointByCor"), [&] {
+            if (OverBar(hover.x(), hover.y()) == 0)
+                return false;
+            const auto point = pointAt(d->tipSeries, d->tipPoint);
+            const DrawnRect& r = point->Bar();
+            SetToolTip(toText(Variant(point->Value())), r.left, r.top, r.right - r.left, r.bottom - r.top, this,
+                       true);
+            // Shown at once: the mouse already rests on the bar.
+            if (TipWindow* tip = currentTipWindow())
+                tip->showAt(hover);
+            return true;
+        });
+        if (found)
             return;
         setToolTip(QString());
         SetToolTip(QString(), 0, 0, 0, 0, this, true);
         d->tipSeries = d->tipPoint = 0;
-    });
-}
-
-void BarGraph::keyPressEvent(QKeyEvent* event)
-{
-    guard(kModule, QStringLiteral("UserControl_KeyDown"), [&] {
-        Variant args[] = {Variant(virtualKeyCode(event->key())), Variant(shiftStateCode(event->modifiers()))};
-        raiseEvent(evKeyDown, args);
-    });
-    guard(kModule, QStringLiteral("UserControl_KeyPress"), [&] {
-        const QString text = event->text();
-        if (text.isEmpty())
-            return;
-        Variant args[] = {Variant(int16_t(text.front().unicode()))};
-        raiseEvent(evKeyPress, args);
-    });
-}
-
-void BarGraph::keyReleaseEvent(QKeyEvent* event)
-{
-    // A held key repeats its press, not its release.
-    if (event->isAutoRepeat())
-        return;
-    guard(kModule, QStringLiteral("UserControl_KeyUp"), [&] {
-        Variant args[] = {Variant(virtualKeyCode(event->key())), Variant(shiftStateCode(event->modifiers()))};
-        raiseEvent(evKeyUp, args);
     });
 }
 

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "bar_graph_properties.h"
+#include "frame/drawn_rect.h"
 
 #include <QSize>
 #include <QStringList>
@@ -67,10 +68,9 @@ struct BarGraphLayout {
     int barWidth = 0;
 
     int Yb() const { return GT + GH; }
+    DrawnRect plotArea() const { return {GL, GT, GL + GW, GT + GH}; }
     // The too-small notice replaces bars and legend.
     bool tooSmall() const { return (barWidth < 2 && S > 0) || GW <= 0 || GH <= 0; }
-    // The plot area, edges included.
-    bool insidePlot(double x, double y) const { return GL <= x && x <= GL + GW && GT <= y && y <= Yb(); }
 };
 
 // The value labels in order from MinY, as DrawYAxisMarkers places them: a tick

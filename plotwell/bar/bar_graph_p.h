@@ -21,8 +21,6 @@ public:
     BarGraphLayout layout; // of the last pass
     std::unique_ptr<RedrawTimer> tipTimer;
     bool loadingDesign = false;
-    int32_t hoverX = 0, hoverY = 0;
-    int32_t downX = 0, downY = 0;
     int32_t tipSeries = 0, tipPoint = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "bar_graph_renderer.h"
 
 #include "frame/axis_label_format.h"
-#include "frame/canvas.h"
-#include "frame/guard.h"
+#include "frame/graph_painter.h"
+#include "frame/solid_fill.h"
 #include "frame/text_output.h"
 #include "series_collection.h"
 
@@ -12,76 +12,49 @@ namespace {
 
 const QString kModule = QStringLiteral("BarGraph");
 
-// System colours the drawing uses besides the properties.
-constexpr ColorValue kTipBackground = 0x80000018;
-constexpr ColorValue kTipText = 0x80000017;
-constexpr ColorValue kSurfaceForeground = 0x80000012; // never changed by the control
+// The control surface's own foreground colour, which the control never changes.
+constexpr ColorValue kSurfaceForeground = 0x80000012;
 
-// Restores the pen colour when the scope ends (also on a failure).
-class PenColorScope {
-public:
-    explicit PenColorScope(Canvas& c) : canvas_(c), saved_(c.state().penColor) {}
-    ~PenColorScope() { canvas_.setPenColor(saved_); }
-    PenColorScope(const PenColorScope&) = delete;
-    PenColorScope& operator=(const PenColorScope&) = delete;
-
-private:
-    Canvas& canvas_;
-    ColorValue saved_;
-};
-
-// A solid fill for one scope; transparent again afterwards.
-class SolidFillScope {
-public:
-    SolidFillScope(Canvas& c, ColorValue fill) : canvas_(c)
-    {
-        canvas_.setFillColor(fill);
-        canvas_.setFillStyle(FillStyle::Solid);
-    }
-    ~SolidFillScope() { canvas_.setFillStyle(FillStyle::Transparent); }
-    SolidFillScope(const SolidFillScope&) = delete;
-    SolidFillScope& operator=(const SolidFillScope&) = delete;
-
-private:
-    Canvas& canvas_;
-};
-
-class BarGraphRenderer {
+class BarGraphRenderer final : GraphPainter {
 public:
     BarGraphRenderer(Canvas& canvas, const BarGraphScene& scene)
-        : canvas_(canvas), scene_(scene), p_(scene.props), l_(barGraphLayout(canvas, scene))
+        : GraphPainter(canvas, scene.props, kModule, nullptr), scene_(scene), p_(scene.props),
+          l_(barGraphLayout(canvas, scene))
     {
     }
 
     BarGraphLayout paint()
     {
-        canvas_.setBackColor(p_.BackColor.value);
-        canvas_.setPenColor(p_.TextColor.value);
         canvas_.clear();
-        DrawPicture();
+        DrawPicture(l_.plotArea());
         DrawBorder();
         DrawAxis();
         DrawGrid();
         if (l_.tooSmall()) {
-            DisplayError();
+            DisplayError(QString::fromUtf16(kTooSmallNotice), NoticeText::Centred, false);
         } else {
             if (l_.S > 0)
                 DrawBars();
             DrawLegend();
         }
+        if (scene_.drawn)
+            storeAreas(*scene_.drawn);
         return l_;
     }
 
 private:
-    template <class F>
-    void routine(const char* label, F&& body)
+    // The hit zones of the legend squares exist for every series, shown or not.
+    void storeAreas(DrawnAreas& drawn) const
     {
-        guard(kModule, QString::fromLatin1(label), std::forward<F>(body));
-    }
-
-    void text(const QString& s, int left, int top, int right, int bottom, unsigned format)
-    {
-        DisplayUnicode(canvas_, s, TextBox{left, top, right, bottom}, format, p_.UseUnicode);
+        drawn.plotArea = l_.plotArea();
+        drawn.legendBoxes.clear();
+        const int e = l_.GL + l_.GW + 7;
+        const int w = l_.legendBoxSize;
+        for (int k = 0; k < l_.S; ++k) {
+            const int d = l_.GT + 4 + k * (w + 4);
+            // Columns e..e+w-1 (whole pixels), rows d..d+w.
+            drawn.legendBoxes.push_back({e, d, e + w - 1, d + w});
+        }
     }
 
     // Centred in (left, top, right, top + the text's height).
@@ -94,52 +67,13 @@ private:
     void solidBox(ColorValue color, int left, int top, int right, int bottom)
     {
         canvas_.setPenColor(color);
-        SolidFillScope fill(canvas_, color);
+        SolidFill fill(canvas_, color);
         canvas_.drawRectangle(left, top, right, bottom);
     }
 
     void line(int x1, int y1, int x2, int y2) { canvas_.drawLine({x1, y1}, {x2, y2}); }
 
     // --- element routines, in drawing order -----------------------------------------
-
-    void DrawPicture()
-    {
-        routine("DrawPicture", [&] {
-            const QImage& picture = p_.Picture;
-            if (picture.isNull())
-                return;
-            const int pw = picture.width();
-            const int ph = picture.height();
-            switch (p_.PictureDisplay) {
-            case pdcCenter:
-                canvas_.drawPicture(picture, l_.GL + (l_.GW - pw) / 2, l_.GT + (l_.GH - ph) / 2, pw, ph);
-                break;
-            case pdcStretch:
-                canvas_.drawPicture(picture, l_.GL, l_.GT, l_.GW, l_.GH);
-                break;
-            case pdcTile:
-                if (pw == 0 || ph == 0)
-                    throw Error::divisionByZero();
-                // The last column and row reach past the plot area by up to one tile.
-                for (int j = 0; j <= l_.GW / pw; ++j)
-                    for (int i = 0; i <= l_.GH / ph; ++i)
-                        canvas_.drawPicture(picture, l_.GL + j * pw, l_.GT + i * ph, pw, ph);
-                break;
-            default: break;
-            }
-        });
-    }
-
-    void DrawBorder()
-    {
-        routine("DrawBorder", [&] {
-            if (p_.BorderStyle != gbcFixedSingle)
-                return;
-            canvas_.setPenColor(p_.TextColor.value);
-            canvas_.setFillStyle(FillStyle::Transparent);
-            canvas_.drawRectangle(0, 0, l_.W, l_.H);
-        });
-    }
 
     //  (L+T, Yt−T) ┌──────────────┐ (L+W, Yt−T)      back wall, grid colour
     //            ╱ │              │
@@ -163,11 +97,11 @@ private:
             line(L + T, Yt - T, L + W, Yt - T);
             line(L + W, Yt - T, L + W, Yb - T);
 
-            solidBox(p_.BackColor.value, L, Yb + 1, L + W, Yb + 1 + l_.xAxisTextHeight);
+            erase(L, Yb + 1, L + W, Yb + 1 + l_.xAxisTextHeight);
             canvas_.setPenColor(p_.TextColor.value);
             centredText(p_.XAxisName, L, Yb + l_.xAxisMarkerHeight + 2, L + W);
 
-            solidBox(p_.BackColor.value, 2, 2, l_.yAxisTextWidth + 2, Yb);
+            erase(2, 2, l_.yAxisTextWidth + 2, Yb);
             canvas_.setPenColor(p_.TextColor.value);
             const int n = int(p_.YAxisName.size());
             int y = l_.GT + (l_.GH - n * l_.TH) / 2;
@@ -187,7 +121,7 @@ private:
     void DrawYAxisMarkers()
     {
         routine("DrawYAxisMarkers", [&] {
-            solidBox(p_.BackColor.value, l_.yAxisTextWidth + 2, 2, l_.GL - 1, l_.H - 3);
+            erase(l_.yAxisTextWidth + 2, 2, l_.GL - 1, l_.H - 3);
             if (l_.stepOverflow)
                 throw Error::overflow();
             canvas_.setPenColor(p_.TextColor.value);
@@ -296,7 +230,7 @@ private:
             // A range that loaded values left empty or reversed draws bars of no height.
             const double range = p_.MaxY - p_.MinY;
             const int a = range > 0 ? barPixels(l_.GH - (v - p_.MinY) / range * l_.GH) : l_.GH;
-            BarRect r{left, a >= 0 ? l_.GT + a : l_.GT, left + l_.barWidth, l_.Yb()};
+            DrawnRect r{left, a >= 0 ? l_.GT + a : l_.GT, left + l_.barWidth, l_.Yb()};
             point.setBar(r);
             const int T = l_.T;
             if (T > 0) {
@@ -305,7 +239,7 @@ private:
                 AreaFillLowerRight(r.right, r.right + T, r.bottom, r.bottom - T);
             }
             canvas_.setPenColor(p_.TextColor.value);
-            SolidFillScope fill(canvas_, color.value);
+            SolidFill fill(canvas_, color.value);
             canvas_.drawRectangle(r.left, r.top, r.right, r.bottom);
         });
     }
@@ -337,11 +271,11 @@ private:
             const int right = left + l_.legendWidth;
             const int top = l_.GT;
             const int bottom = l_.GT + l_.TH * l_.S + 8;
-            solidBox(p_.BackColor.value, left, top, l_.W - 2, l_.H - 3);
+            erase(left, top, l_.W - 2, l_.H - 3);
             solidBox(kSurfaceForeground, left + 2, top + 2, right + 2, bottom + 2);
             canvas_.setPenColor(p_.TextColor.value);
             {
-                SolidFillScope fill(canvas_, p_.BackColor.value);
+                SolidFill fill(canvas_, p_.BackColor.value);
                 canvas_.drawRectangle(left, top, right, bottom);
             }
             const int box = l_.legendBoxSize;
@@ -352,7 +286,7 @@ private:
                 ++k;
                 canvas_.setPenColor(p_.TextColor.value);
                 {
-                    SolidFillScope fill(canvas_, s->Color().value);
+                    SolidFill fill(canvas_, s->Color().value);
                     canvas_.drawRectangle(sl, st, sl + box, st + box);
                 }
                 const QSize size = canvas_.textSize(s->Name());
@@ -362,27 +296,6 @@ private:
         });
     }
 
-    void DisplayError()
-    {
-        routine("DisplayError", [&] {
-            const QString notice = QString::fromUtf16(kTooSmallNotice);
-            const QSize size = canvas_.textSize(notice);
-            const int a = size.width() + 4;
-            const int b = size.height() + 4;
-            const int left = (l_.W - a) / 2;
-            const int top = (l_.H - b) / 2;
-            {
-                // Outlined in the pen colour in force: the grid's when it drew lines.
-                SolidFillScope fill(canvas_, kTipBackground);
-                canvas_.drawRectangle(left, top, left + a, top + b);
-            }
-            PenColorScope pen(canvas_);
-            canvas_.setPenColor(kTipText);
-            text(notice, left, top, left + a, top + b, tfCenter);
-        });
-    }
-
-    Canvas& canvas_;
     const BarGraphScene& scene_;
     const BarGraphProperties& p_;
     BarGraphLayout l_;
@@ -408,6 +321,7 @@ BarGraphLayout barGraphLayout(Canvas& canvas, const BarGraphScene& scene)
 
 BarGraphLayout paintBarGraph(Canvas& canvas, const BarGraphScene& scene)
 {
+    GraphPainter::beginPass(canvas, scene.props);
     return BarGraphRenderer(canvas, scene).paint();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bar_graph_layout.h"
+#include "frame/drawn_areas.h"
 
 namespace plotwell {
 
@@ -15,6 +16,9 @@ struct BarGraphScene {
     // The bar rectangles are stored in its points.
     brgrfSeriesCol* series = nullptr;
     QChar decimalPoint = QLatin1Char('.');
+    // Where a pass on the screen leaves the plot area and the legend squares for the
+    // hit tests; none for a pass that prints.
+    DrawnAreas* drawn = nullptr;
 };
 
 // The layout of the scene on the canvas, measured in the scene's font (which it

@@ -3,18 +3,11 @@
 #pragma once
 
 #include "frame/collection_element.h"
+#include "frame/drawn_rect.h"
 
 namespace plotwell {
 
 class brgrfPointCol;
-
-// Pixels of the drawing surface; all 0 until the point is first drawn.
-struct BarRect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    // Edges included, as the mouse and the tooltips test them.
-    bool contains(double x, double y) const { return left <= x && x <= right && top <= y && y <= bottom; }
-    friend bool operator==(const BarRect&, const BarRect&) = default;
-};
 
 class PLOTWELL_EXPORT brgrfPointEl final : public CollectionElement<brgrfPointEl, brgrfPointCol> {
 public:
@@ -27,14 +20,15 @@ public:
     }
     bool Dirty() const { return ownDirty(); }
     void setDirty(bool dirty) { setOwnDirty(dirty); }
-    const BarRect& Bar() const { return bar_; }
-    void setBar(const BarRect& r) { bar_ = r; }
+    // The bar as the last pass that drew the point left it; all 0 before that.
+    const DrawnRect& Bar() const { return bar_; }
+    void setBar(const DrawnRect& r) { bar_ = r; }
 
     const DispatchTable& dispatchTable() const override;
 
 private:
     double value_ = 0;
-    BarRect bar_;
+    DrawnRect bar_;
 };
 
 } // namespace plotwell

@@ -105,9 +105,10 @@ public:
                 out << t;
         return out;
     }
-    BarRect bar(int s, int p) const
+    Box bar(int s, int p) const
     {
-        return series->Item(Variant(int32_t(s)))->Points()->Item(Variant(int32_t(p)))->Bar();
+        const DrawnRect r = series->Item(Variant(int32_t(s)))->Points()->Item(Variant(int32_t(p)))->Bar();
+        return {r.left, r.top, r.right, r.bottom};
     }
 
     BarGraphProperties props;
@@ -130,8 +131,8 @@ TEST_F(BarLayout, GroupedByPosition)
     // at the top of the plot, -5 is raised to MinY: a bar of no height.
     EXPECT_EQ(firstFilled(kRed, 3), (std::vector<Box>{{54, 204, 99, 224}, {156, 124, 201, 224}, {258, 24, 303, 224}}));
     EXPECT_EQ(filled(kGreen).front(), (Box{103, 224, 148, 224}));
-    EXPECT_EQ(bar(1, 3), (BarRect{258, 24, 303, 224}));
-    EXPECT_EQ(bar(2, 1), (BarRect{103, 224, 148, 224}));
+    EXPECT_EQ(bar(1, 3), (Box{258, 24, 303, 224}));
+    EXPECT_EQ(bar(2, 1), (Box{103, 224, 148, 224}));
     // Category labels: the descriptions, lower row, upper row, lower row.
     EXPECT_EQ(textBox("P1"), (Box{32, 246, 175, 262}));
     EXPECT_EQ(textBox("P2"), (Box{132, 226, 275, 242}));
