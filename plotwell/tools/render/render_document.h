@@ -20,7 +20,9 @@ struct SeriesEntry {
     QString name;
     Colour color;
     int style = 0;
-    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<double, double>> points; // line graph
+    QString description;                           // bar graph
+    std::vector<double> values;                    // bar graph
 };
 
 struct BaseLineEntry {
@@ -38,6 +40,7 @@ struct RenderDocument {
     std::vector<SeriesEntry> series;
     std::vector<BaseLineEntry> baseLines;
     QStringList definedCaptions;
+    QStringList pointDescriptions; // bar graph: the category texts in order
 };
 
 // The largest picture side the tool draws, in pixels.
