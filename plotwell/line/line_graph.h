@@ -16,6 +16,7 @@ namespace plotwell {
 
 class PrintOptions;
 class LineGraphPrivate;
+struct LineGraphScene;
 
 class PLOTWELL_EXPORT LineGraph : public ControlBase {
     Q_OBJECT
@@ -78,7 +79,8 @@ public:
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) override;
 
-    // The layout for the current properties, series, font and size.
+    // The layout a drawing pass computes for the current properties, series, font
+    // and size (the mouse reads the hit areas of the last pass, drawnAreas()).
     LineGraphLayout currentLayout() const;
 
     const LineGraphProperties& props() const;
@@ -100,6 +102,8 @@ protected:
 private:
     friend class LineGraphPrivate;
     void teardown();
+    // What the renderer draws; `drawn` receives the hit areas (none: left alone).
+    LineGraphScene scene(DrawnAreas* drawn) const;
 
     std::unique_ptr<LineGraphPrivate> d;
 };

@@ -23,22 +23,22 @@ QChar localeDecimalPoint()
 void LineGraph::paintGraph(QImage& image)
 {
     CanvasImage canvas(image, palette());
-    const LineGraphScene scene{d->props,           d->series.get(), d->baseLines.get(), d->definedIncs.get(),
-                               localeDecimalPoint(), this,            &drawnAreas()};
-    paintLineGraph(canvas, scene);
+    paintLineGraph(canvas, scene(&drawnAreas()));
+}
+
+LineGraphScene LineGraph::scene(DrawnAreas* drawn) const
+{
+    return {d->props, d->series.get(), d->baseLines.get(), d->definedIncs.get(), localeDecimalPoint(),
+            const_cast<LineGraph*>(this), drawn};
 }
 
 LineGraphLayout LineGraph::currentLayout() const
 {
-    // Text is measured as the image's canvas measures it.
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    CanvasImage canvas(scratch, palette());
-    canvas.setFont(d->props.Font);
-    QStringList names;
-    if (d->series)
-        for (const auto& s : d->series->series())
-            names << s->Name();
-    return computeLineGraphLayout(d->props, {size(), names, localeDecimalPoint()}, measureOn(canvas));
+    // The renderer's own entry point, on an image of the control's size: text is
+    // measured as the drawing pass measures it.
+    QImage surface(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    CanvasImage canvas(surface, palette());
+    return lineGraphLayout(canvas, scene(nullptr));
 }
 
 void LineGraph::mouseMoved(const MouseArgs& args)

@@ -319,21 +319,14 @@ private:
         routine("DrawYAxisMarkers", [&] {
             const auto& l = layout_;
             erase(l.yAxisTextWidth + 2, 2, l.yAxisTextWidth + l.yAxisMarkerWidth + 1, l.H - 3);
-            const VerticalSteps s = l.yLabels;
-            if (s.none())
-                return;
             const double sign = p_.MinY > p_.MaxY ? -1.0 : 1.0;
-            int last = -100000;
-            for (qint64 f = 0; s.step > 0 ? f <= s.extent : f >= s.extent; f += s.step) {
-                if (f - last <= l.TH + 4)
-                    continue;
-                const double value = f == 0 ? p_.MinY : p_.MinY + sign * p_.IncrementVert * (double(f) / s.step);
+            for (const int f : l.yLabelOffsets) {
+                const double value = f == 0 ? p_.MinY : p_.MinY + sign * p_.IncrementVert * (double(f) / l.yLabels.step);
                 const QString label = formatAxisLabel(value, p_.DecimalPlacesY, scene_.decimalPoint);
                 canvas_.setPenColor(p_.TextColor.value);
-                const int top = l.GT + l.GH - int(f) - l.TH / 2;
+                const int top = l.GT + l.GH - f - l.TH / 2;
                 if (top > 0)
                     textAt(label, l.yAxisTextWidth + 6, top);
-                last = int(f);
             }
         });
     }
