@@ -17,20 +17,24 @@ int barPixels(double value)
     return int(roundHalfEven(value));
 }
 
-void forEachValueLabel(const BarGraphProperties& p, int step, int extent, int TH,
-                       const std::function<void(int, double)>& f)
+namespace {
+
+std::vector<BarGraphLayout::ValueLabel> valueLabels(const BarGraphProperties& p, int step, int extent, int TH)
 {
+    std::vector<BarGraphLayout::ValueLabel> labels;
     if (step == 0 || extent == 0)
-        return;
+        return labels;
     int64_t last = -100000;
     for (int64_t pos = 0; step > 0 ? pos <= extent : pos >= extent; pos += step) {
         if (pos - last <= TH + 4)
             continue;
-        const double value = pos == 0 ? p.MinY : p.MinY + p.IncrementVert * (double(pos) / step);
-        f(int(pos), value);
+        labels.push_back({int(pos), pos == 0 ? p.MinY : p.MinY + p.IncrementVert * (double(pos) / step)});
         last = pos;
     }
+    return labels;
 }
+
+} // namespace
 
 BarGraphLayout computeBarGraphLayout(const BarGraphProperties& p, const BarLayoutInputs& in,
                                      const BarTextMeasure& measure)
@@ -69,9 +73,9 @@ BarGraphLayout computeBarGraphLayout(const BarGraphProperties& p, const BarLayou
         l.yAxisMarkerWidth = 0;
     } else {
         int widest = 0;
-        forEachValueLabel(p, l.step, l.extent, l.TH, [&](int, double value) {
-            widest = std::max(widest, measure(formatAxisLabel(value, p.DecimalPlaces, in.decimalPoint)).width());
-        });
+        l.valueLabels = valueLabels(p, l.step, l.extent, l.TH);
+        for (const auto& label : l.valueLabels)
+            widest = std::max(widest, measure(formatAxisLabel(label.value, p.DecimalPlaces, in.decimalPoint)).width());
         l.yAxisMarkerWidth = 8 + widest;
     }
     l.GL = l.yAxisTextWidth + l.yAxisMarkerWidth + 2;

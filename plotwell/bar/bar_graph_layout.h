@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace plotwell {
 
@@ -64,6 +65,13 @@ struct BarGraphLayout {
     int step = 0;              // pixels between two ticks (0: no grid, no labels)
     int extent = 0;            // pixels from MinY to MaxY in whole steps
     bool stepOverflow = false; // the step could not be taken to pixels
+    // The labelled ticks from MinY up: pixels above Yb and the value. A tick closer
+    // than TH + 4 to the last labelled one gets no label.
+    struct ValueLabel {
+        int pos;
+        double value;
+    };
+    std::vector<ValueLabel> valueLabels;
     int legendBoxSize = 0;     // LegendColorBarWidth
     int barWidth = 0;
 
@@ -72,12 +80,6 @@ struct BarGraphLayout {
     // The too-small notice replaces bars and legend.
     bool tooSmall() const { return (barWidth < 2 && S > 0) || GW <= 0 || GH <= 0; }
 };
-
-// The value labels in order from MinY, as DrawYAxisMarkers places them: a tick
-// at `pos` pixels above Yb with its value, skipping ticks too close to the last
-// labelled one. The callback returns nothing; it sees every labelled tick.
-void forEachValueLabel(const BarGraphProperties& p, int step, int extent, int TH,
-                       const std::function<void(int pos, double value)>& f);
 
 BarGraphLayout computeBarGraphLayout(const BarGraphProperties& p, const BarLayoutInputs& in,
                                      const BarTextMeasure& measure);

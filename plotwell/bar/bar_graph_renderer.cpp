@@ -126,12 +126,12 @@ private:
                 throw Error::overflow();
             canvas_.setPenColor(p_.TextColor.value);
             const int left = l_.yAxisTextWidth + 2;
-            forEachValueLabel(p_, l_.step, l_.extent, l_.TH, [&](int pos, double value) {
-                const int top = l_.Yb() - pos - l_.TH / 2;
+            for (const auto& label : l_.valueLabels) {
+                const int top = l_.Yb() - label.pos - l_.TH / 2;
                 if (top > 0)
-                    centredText(formatAxisLabel(value, p_.DecimalPlaces, scene_.decimalPoint), left, top,
+                    centredText(formatAxisLabel(label.value, p_.DecimalPlaces, scene_.decimalPoint), left, top,
                                 left + l_.yAxisMarkerWidth);
-            });
+            }
         });
     }
 
