@@ -89,10 +89,12 @@ void BarGraph::tipTick()
                 // The remembered bar was removed: forget it, so that the search below
                 // finds the bar under the mouse now rather than never again.
                 SetToolTip(QString(), 0, 0, 0, 0, this, true);
+                d->tipShown = false;
                 d->tipSeries = d->tipPoint = 0;
-            } else if (pointAt(d->tipSeries, d->tipPoint)->Bar().contains(hover.x(), hover.y())) {
-                return; // still on the same bar: the tooltip stays as it is
+            } else if (d->tipShown && pointAt(d->tipSeries, d->tipPoint)->Bar().contains(hover.x(), hover.y())) {
+                return; // still on the bar whose value shows: the tooltip stays as it is
             }
+            // A bar found by a click has no tooltip yet: the search below gives it one.
         }
         const bool found = guard(kModule, QStringLiteral("FindPointByCor"), [&] {
             if (OverBar(hover.x(), hover.y()) == 0)
@@ -104,12 +106,14 @@ void BarGraph::tipTick()
             // Shown at once: the mouse already rests on the bar.
             if (TipWindow* tip = currentTipWindow())
                 tip->showAt(hover);
+            d->tipShown = true;
             return true;
         });
         if (found)
             return;
         setToolTip(QString());
         SetToolTip(QString(), 0, 0, 0, 0, this, true);
+        d->tipShown = false;
         d->tipSeries = d->tipPoint = 0;
     });
 }

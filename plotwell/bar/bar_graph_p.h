@@ -22,6 +22,7 @@ public:
     std::unique_ptr<RedrawTimer> tipTimer;
     bool loadingDesign = false;
     int32_t tipSeries = 0, tipPoint = 0;
+    bool tipShown = false; // the tooltip stands for (tipSeries, tipPoint)
 };
 
 } // namespace plotwell
