@@ -146,6 +146,19 @@ protected:
             notifyChanged(name);
     }
     void notifyChanged(const QString& name);
+    // A model event reaching the control: redraw when it asks for it, then the Qt
+    // signal (emitSignal) and the host's event, all in the procedure's trap.
+    template <class EmitSignal>
+    void relayModelEvent(const QString& procedure, bool refresh, int32_t dispid, std::span<Variant> args,
+                         EmitSignal emitSignal)
+    {
+        guard(moduleName(), procedure, [&] {
+            if (refresh)
+                Refresh();
+            emitSignal();
+            raiseEvent(dispid, args);
+        });
+    }
     void clearImage();
     // The image at the control's size, its pixels left as they are.
     void fitImage();
