@@ -12,7 +12,7 @@ namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("BarGraph");
+const QString kModule = QString::fromLatin1(kBarGraphModule);
 
 const ControlRegistration<BarGraph> registration{"Plotwell.BarGraph", kBarGraphClassId};
 
@@ -41,55 +41,40 @@ const QString kRangeMessage = QStringLiteral("MaxY must be greater than MinY");
 
 void BarGraphPrivate::GoRefresh()
 {
-    guard(kModule, QStringLiteral("Series_GoRefresh"), [&] { q->Refresh(); });
+    q->relayModelEvent(QStringLiteral("Series_GoRefresh"), true, kNoEvent, {}, [] {});
 }
 
 void BarGraphPrivate::SeriesAdded(int32_t seriesIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Series_SeriesAdded"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->SeriesAdded(seriesIndex);
-        Variant args[] = {seriesIndex};
-        q->raiseEvent(BarGraph::evSeriesAdded, args);
-    });
+    Variant args[] = {seriesIndex};
+    q->relayModelEvent(QStringLiteral("Series_SeriesAdded"), refresh, BarGraph::evSeriesAdded, args,
+                       [&] { emit q->SeriesAdded(seriesIndex); });
 }
 
 void BarGraphPrivate::SeriesRemoved(bool refresh)
 {
-    guard(kModule, QStringLiteral("Series_SeriesRemoved"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->SeriesRemoved();
-        q->raiseEvent(BarGraph::evSeriesRemoved);
-    });
+    q->relayModelEvent(QStringLiteral("Series_SeriesRemoved"), refresh, BarGraph::evSeriesRemoved, {},
+                       [&] { emit q->SeriesRemoved(); });
 }
 
 void BarGraphPrivate::PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Series_PointAdded"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->PointAdded(seriesIndex, pointIndex);
-        Variant args[] = {seriesIndex, pointIndex};
-        q->raiseEvent(BarGraph::evPointAdded, args);
-    });
+    Variant args[] = {seriesIndex, pointIndex};
+    q->relayModelEvent(QStringLiteral("Series_PointAdded"), refresh, BarGraph::evPointAdded, args,
+                       [&] { emit q->PointAdded(seriesIndex, pointIndex); });
 }
 
 void BarGraphPrivate::PointRemoved(int32_t seriesIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Series_PointRemoved"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->PointRemoved(seriesIndex);
-        Variant args[] = {seriesIndex};
-        q->raiseEvent(BarGraph::evPointRemoved, args);
-    });
+    Variant args[] = {seriesIndex};
+    q->relayModelEvent(QStringLiteral("Series_PointRemoved"), refresh, BarGraph::evPointRemoved, args,
+                       [&] { emit q->PointRemoved(seriesIndex); });
 }
 
 // --- Life cycle --------------------------------------------------------------------
 
-BarGraph::BarGraph(QWidget* parent) : ControlBase(barGraphTraits(), parent), d(new BarGraphPrivate(this))
+BarGraph::BarGraph(QWidget* parent)
+    : GraphControl(barGraphTraits(), barGraphPersistedProperties(), parent), d(new BarGraphPrivate(this))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -97,7 +82,7 @@ BarGraph::BarGraph(QWidget* parent) : ControlBase(barGraphTraits(), parent), d(n
     guard(kModule, QStringLiteral("UserControl_InitProperties"), [&] {
         d->series = makeRef<brgrfSeriesCol>();
         d->series->setListener(d.get());
-        setDefaults(barGraphPersistedProperties(), d->props, ambientHost().font());
+        setDefaultProperties();
         LoadDesign(); // the host cannot tell its mode yet: nothing happens
     });
 }
@@ -124,51 +109,13 @@ void BarGraph::teardown()
     });
 }
 
-void BarGraph::InitProperties()
+void BarGraph::propertiesRead()
 {
-    guard(kModule, QStringLiteral("UserControl_InitProperties"), [&] {
-        setDefaults(barGraphPersistedProperties(), d->props, ambientHost().font());
-        QWidget::setFont(d->props.Font);
-        clearImage();
-        LoadDesign();
-    });
-}
-
-void BarGraph::ReadProperties(const PropertyBag& bag)
-{
-    guard(kModule, QStringLiteral("UserControl_ReadProperties"), [&] {
-        // Stored values go straight into the fields: no validation, redraws or
-        // notices. The first drawing comes from the deferred redraw after a resize.
-        readProperties(barGraphPersistedProperties(), d->props, bag, ambientHost().font());
-        QWidget::setFont(d->props.Font);
-        clearImage();
-        LoadDesign();
-        if (!designMode())
-            d->tipTimer->start();
-        else
-            d->tipTimer->stop();
-    });
-}
-
-void BarGraph::WriteProperties(PropertyBag& bag)
-{
-    guard(kModule, QStringLiteral("UserControl_WriteProperties"),
-          [&] { writeProperties(barGraphPersistedProperties(), d->props, bag, ambientHost().font()); });
-}
-
-const BarGraphProperties& BarGraph::props() const
-{
-    return d->props;
-}
-
-CommonProperties& BarGraph::common()
-{
-    return d->props;
-}
-
-const CommonProperties& BarGraph::common() const
-{
-    return d->props;
+    clearImage();
+    if (designMode())
+        d->tipTimer->stop();
+    else
+        d->tipTimer->start();
 }
 
 void BarGraph::setTipTimer(std::unique_ptr<RedrawTimer> timer)
@@ -206,17 +153,17 @@ void BarGraph::setDirty(bool v)
 
 void BarGraph::setYAxisName(const QString& v)
 {
-    assign(QStringLiteral("YAxisName"), [&] { d->props.YAxisName = v; });
+    assign(QStringLiteral("YAxisName"), [&] { props_.YAxisName = v; });
 }
 
 void BarGraph::setMode(int32_t v)
 {
-    assign(QStringLiteral("Mode"), [&] { d->props.Mode = v; });
+    assign(QStringLiteral("Mode"), [&] { props_.Mode = v; });
 }
 
 void BarGraph::setShadowColor(Colour c)
 {
-    assign(QStringLiteral("ShadowColor"), [&] { d->props.ShadowColor = c; });
+    assign(QStringLiteral("ShadowColor"), [&] { props_.ShadowColor = c; });
 }
 
 void BarGraph::setDecimalPlaces(int32_t v)
@@ -224,7 +171,7 @@ void BarGraph::setDecimalPlaces(int32_t v)
     assign(QStringLiteral("DecimalPlaces"), [&] {
         if (v < 0)
             throw Error::invalidValue(QStringLiteral("DecimalPlaces has to be zero or greater."));
-        d->props.DecimalPlaces = toInt16(Variant(v));
+        props_.DecimalPlaces = toInt16(Variant(v));
     });
 }
 
@@ -235,15 +182,15 @@ void BarGraph::setIncrementVert(double v)
                         BoxIcon::Exclamation});
         return;
     }
-    assign(QStringLiteral("IncrementVert"), [&] { d->props.IncrementVert = v; });
+    assign(QStringLiteral("IncrementVert"), [&] { props_.IncrementVert = v; });
 }
 
 void BarGraph::setInterlace(bool v)
 {
     guard(kModule, QStringLiteral("Interlace"), [&] {
-        if (v == d->props.Interlace)
+        if (v == props_.Interlace)
             return;
-        d->props.Interlace = v;
+        props_.Interlace = v;
         Refresh();
         emit InterlaceChange(v);
         Variant args[] = {v};
@@ -255,9 +202,9 @@ void BarGraph::setInterlace(bool v)
 void BarGraph::setMinY(double v)
 {
     assign(QStringLiteral("MinY"), [&] {
-        if (v >= d->props.MaxY)
+        if (v >= props_.MaxY)
             throw Error::invalidValue(kRangeMessage);
-        d->props.MinY = v;
+        props_.MinY = v;
         LoadDesign();
     });
 }
@@ -265,9 +212,9 @@ void BarGraph::setMinY(double v)
 void BarGraph::setMaxY(double v)
 {
     assign(QStringLiteral("MaxY"), [&] {
-        if (v <= d->props.MinY)
+        if (v <= props_.MinY)
             throw Error::invalidValue(kRangeMessage);
-        d->props.MaxY = v;
+        props_.MaxY = v;
         LoadDesign();
     });
 }
@@ -277,8 +224,8 @@ void BarGraph::SetMinMaxY(int32_t minY, int32_t maxY)
     guard(kModule, QStringLiteral("SetMinMaxY"), [&] {
         if (minY >= maxY)
             throw Error::invalidValue(kRangeMessage);
-        d->props.MinY = minY;
-        d->props.MaxY = maxY;
+        props_.MinY = minY;
+        props_.MaxY = maxY;
         Refresh();
     });
 }
@@ -293,7 +240,7 @@ void BarGraph::LoadDesign()
         d->series->Clear();
         setDoUpdate(false);
         QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-        const BarGraphProperties& p = d->props;
+        const BarGraphProperties& p = props_;
         struct Sample {
             const char* name;
             uint32_t color;

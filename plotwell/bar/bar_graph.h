@@ -6,7 +6,7 @@
 
 #include "bar_graph_layout.h"
 #include "bar_graph_properties.h"
-#include "frame/control_base.h"
+#include "frame/graph_control.h"
 #include "series_collection.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace plotwell {
 
 class BarGraphPrivate;
 
-class PLOTWELL_EXPORT BarGraph : public ControlBase {
+class PLOTWELL_EXPORT BarGraph : public GraphControl<BarGraphProperties> {
     Q_OBJECT
 public:
     // DISPIDs of the control's events.
@@ -56,11 +56,7 @@ public:
     void setDirty(bool v);
 
     // Design-time sample: three series of two random bars, only in a designer.
-    void LoadDesign();
-
-    void InitProperties() override;
-    void ReadProperties(const PropertyBag& bag) override;
-    void WriteProperties(PropertyBag& bag) override;
+    void LoadDesign() override;
 
     // The layout of the last drawing pass on the screen.
     const BarGraphLayout& lastLayout() const;
@@ -73,7 +69,6 @@ public:
     void setTipTimer(std::unique_ptr<RedrawTimer> timer);
     RedrawTimer& tipTimer();
 
-    const BarGraphProperties& props() const;
     const DispatchTable& dispatchTable() const override;
 
 signals:
@@ -84,8 +79,8 @@ signals:
     void InterlaceChange(bool value);
 
 protected:
-    CommonProperties& common() override;
-    const CommonProperties& common() const override;
+    // Loaded in run mode: the tooltip timer runs; in a designer it does not.
+    void propertiesRead() override;
     void paintGraph(QImage& image) override;
     // A press and release on the same bar: BarClick.
     bool releaseOnElement(MouseArgs& args) override;

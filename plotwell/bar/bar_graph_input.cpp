@@ -9,7 +9,7 @@ namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("BarGraph");
+const QString kModule = QString::fromLatin1(kBarGraphModule);
 
 // Series and point positions as the events' 16-bit arguments.
 void raiseBarEvent(BarGraph& g, int32_t dispid, int32_t series, int32_t point)

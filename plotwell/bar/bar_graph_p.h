@@ -16,7 +16,6 @@ public:
     void PointRemoved(int32_t seriesIndex, bool refresh) override;
 
     BarGraph* q;
-    BarGraphProperties props;
     Ref<brgrfSeriesCol> series;
     BarGraphLayout layout; // of the last pass
     std::unique_ptr<RedrawTimer> tipTimer;

@@ -13,7 +13,7 @@ void BarGraph::paintGraph(QImage& image)
 {
     CanvasImage canvas(image, palette());
     const QString point = QLocale().decimalPoint();
-    const BarGraphScene scene{d->props, d->series.get(), point.isEmpty() ? QLatin1Char('.') : point.front(),
+    const BarGraphScene scene{props_, d->series.get(), point.isEmpty() ? QLatin1Char('.') : point.front(),
                               &drawnAreas()};
     d->layout = paintBarGraph(canvas, scene);
 }

@@ -6,6 +6,8 @@
 
 namespace plotwell {
 
+inline constexpr const char* kBarGraphModule = "BarGraph";
+
 struct BarGraphProperties : CommonProperties {
     QString YAxisName;
     bool Interlace = true;

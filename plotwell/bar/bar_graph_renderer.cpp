@@ -10,7 +10,7 @@ namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("BarGraph");
+const QString kModule = QString::fromLatin1(kBarGraphModule);
 
 // The control surface's own foreground colour, which the control never changes.
 constexpr ColorValue kSurfaceForeground = 0x80000012;
