@@ -145,6 +145,10 @@ private:
             canvas_.setPenColor(p_.TextColor.value);
             const int Yb = l_.Yb();
             auto label = [&](const QString& s, int k, int left, int right) {
+                // An empty text or a box wholly off the surface draws no pixel: skipped,
+                // which keeps a pass over thousands of undescribed positions cheap.
+                if (s.isEmpty() || left >= l_.W || right <= 0)
+                    return;
                 centredText(s, left, k % 2 == 1 ? Yb + l_.TH + 6 : Yb + 2, right);
             };
             const double bw = l_.barWidth, S = l_.S, T = l_.T;
