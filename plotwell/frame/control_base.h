@@ -86,8 +86,9 @@ public:
 
     // Life cycle steps that the host drives.
     virtual void InitProperties() = 0;
-    virtual void ReadProperties(const PropertyBag& bag) = 0;
-    virtual void WriteProperties(PropertyBag& bag) = 0;
+    // Each returns 0, or the number of the error that stopped it (also shown in the error box).
+    virtual int32_t ReadProperties(const PropertyBag& bag) = 0;
+    virtual int32_t WriteProperties(PropertyBag& bag) = 0;
     void AmbientChanged(const QString& name);
 
     // The host: null restores the default one (which cannot tell its user mode).

@@ -28,9 +28,9 @@ public:
         });
     }
 
-    void ReadProperties(const PropertyBag& bag) override
+    int32_t ReadProperties(const PropertyBag& bag) override
     {
-        guard(moduleName(), QStringLiteral("UserControl_ReadProperties"), [&] {
+        return guardWithNumber(moduleName(), QStringLiteral("UserControl_ReadProperties"), [&] {
             readProperties(table_, props_, bag, ambientHost().font());
             QWidget::setFont(props_.Font);
             LoadDesign();
@@ -38,10 +38,10 @@ public:
         });
     }
 
-    void WriteProperties(PropertyBag& bag) override
+    int32_t WriteProperties(PropertyBag& bag) override
     {
-        guard(moduleName(), QStringLiteral("UserControl_WriteProperties"),
-              [&] { writeProperties(table_, props_, bag, ambientHost().font()); });
+        return guardWithNumber(moduleName(), QStringLiteral("UserControl_WriteProperties"),
+                               [&] { writeProperties(table_, props_, bag, ambientHost().font()); });
     }
 
     // The design-time sample loader: does something only while the host is a designer.
