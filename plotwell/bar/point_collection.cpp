@@ -6,13 +6,9 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("brgrfPointCol");
-}
-
 Ref<brgrfPointEl> brgrfPointCol::Add(double value)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         auto point = makeRef<brgrfPointEl>();
         point->setParent(this);
         point->setValue(value);
@@ -30,12 +26,8 @@ Ref<brgrfPointEl> brgrfPointCol::Add(double value)
 
 void brgrfPointCol::Remove(int16_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
-        const Ref<brgrfPointEl> point = Item(Variant(index));
-        if (!point)
-            throw Error::objectRequired();
-        point->setParent(nullptr);
-        items_.removeAt(index);
+    guard(className(), QStringLiteral("Remove"), [&] {
+        takeItem(Variant(index));
         CheckPointDescriptions();
         setOwnDirty(true);
         if (!terminating_ && parent_)
@@ -45,7 +37,7 @@ void brgrfPointCol::Remove(int16_t index)
 
 void brgrfPointCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
@@ -67,7 +59,7 @@ void brgrfPointCol::terminate()
 
 double brgrfPointCol::MaxValue() const
 {
-    return guard(kModule, QStringLiteral("MaxValue"), [&] {
+    return guard(className(), QStringLiteral("MaxValue"), [&] {
         double sum = 0;
         for (const auto& p : items_)
             sum += p->Value();
@@ -87,7 +79,7 @@ void brgrfPointCol::keepParentAlive()
 
 void brgrfPointCol::CheckPointDescriptions()
 {
-    guard(kModule, QStringLiteral("CheckPointDescriptions"), [&] {
+    guard(className(), QStringLiteral("CheckPointDescriptions"), [&] {
         if (terminating_)
             return;
         if (!mySeries_)

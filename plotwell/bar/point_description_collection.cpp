@@ -5,13 +5,9 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("brgrfMPointCol");
-}
-
 Ref<brgrfMPointEl> brgrfMPointCol::Add()
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         auto entry = makeRef<brgrfMPointEl>();
         entry->setParent(this);
         items_.append(entry);
@@ -21,20 +17,19 @@ Ref<brgrfMPointEl> brgrfMPointCol::Add()
 
 void brgrfMPointCol::Remove(int32_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
-        items_.at(index)->setParent(nullptr);
-        items_.removeAt(index);
+    guard(className(), QStringLiteral("Remove"), [&] {
+        takeItem(Variant(index));
     });
 }
 
 void brgrfMPointCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] { items_.removeEachFirst([&] { Remove(1); }); });
+    guard(className(), QStringLiteral("Clear"), [&] { items_.removeEachFirst([&] { Remove(1); }); });
 }
 
 void brgrfMPointCol::Refresh()
 {
-    guard(kModule, QStringLiteral("Refresh"), [&] {
+    guard(className(), QStringLiteral("Refresh"), [&] {
         if (items_.isEmpty() || !parent_)
             return;
         const int32_t keep = parent_->MaxPointCount();

@@ -8,10 +8,6 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("brgrfSeriesCol");
-}
-
 brgrfSeriesCol::brgrfSeriesCol() : descriptions_(makeRef<brgrfMPointCol>())
 {
     descriptions_->setParent(this);
@@ -24,7 +20,7 @@ brgrfSeriesCol::~brgrfSeriesCol()
 
 Ref<brgrfSeriesEl> brgrfSeriesCol::Add(const QString& name, Colour color, const QString& description)
 {
-    return guard(kModule, QStringLiteral("Add"), [&]() -> Ref<brgrfSeriesEl> {
+    return guard(className(), QStringLiteral("Add"), [&]() -> Ref<brgrfSeriesEl> {
         // A name that reads as a number is tested as a position.
         if (Exists(Variant(name))) {
             ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
@@ -45,7 +41,7 @@ Ref<brgrfSeriesEl> brgrfSeriesCol::Add(const QString& name, Colour color, const 
 
 void brgrfSeriesCol::Remove(const Variant& index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
+    guard(className(), QStringLiteral("Remove"), [&] {
         const Ref<brgrfSeriesEl> series = Item(index);
         if (!series)
             throw Error::objectRequired();
@@ -61,7 +57,7 @@ void brgrfSeriesCol::Remove(const Variant& index)
 
 void brgrfSeriesCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
@@ -75,7 +71,7 @@ void brgrfSeriesCol::Clear()
 
 double brgrfSeriesCol::MaxValue() const
 {
-    return guard(kModule, QStringLiteral("MaxValue"), [&] {
+    return guard(className(), QStringLiteral("MaxValue"), [&] {
         double sum = 0;
         for (const auto& s : items_)
             sum += s->MaxValue();
@@ -85,7 +81,7 @@ double brgrfSeriesCol::MaxValue() const
 
 int32_t brgrfSeriesCol::MaxPointCount() const
 {
-    return guard(kModule, QStringLiteral("MaxValue"), [&] {
+    return guard(className(), QStringLiteral("MaxValue"), [&] {
         int32_t most = 0;
         for (const auto& s : items_)
             if (const brgrfPointCol* p = s->pointsIfAny())
@@ -120,7 +116,7 @@ void brgrfSeriesCol::setDescription(const QString& v)
 
 void brgrfSeriesCol::RaiseGoRefresh()
 {
-    guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
+    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->GoRefresh();
     });
@@ -128,7 +124,7 @@ void brgrfSeriesCol::RaiseGoRefresh()
 
 void brgrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
+    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->PointAdded(seriesIndex, pointIndex, refresh);
     });
@@ -136,7 +132,7 @@ void brgrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bo
 
 void brgrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
+    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->PointRemoved(seriesIndex, refresh);
     });

@@ -5,10 +5,6 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("brgrfSeriesEl");
-}
-
 brgrfSeriesEl::brgrfSeriesEl() : points_(makeRef<brgrfPointCol>())
 {
     points_->setParent(this);
@@ -24,7 +20,7 @@ brgrfSeriesEl::~brgrfSeriesEl()
 
 double brgrfSeriesEl::MaxValue() const
 {
-    return guard(kModule, QStringLiteral("MaxValue"), [&] { return points_ ? points_->MaxValue() : 0.0; });
+    return guard(className(), QStringLiteral("MaxValue"), [&] { return points_ ? points_->MaxValue() : 0.0; });
 }
 
 bool brgrfSeriesEl::Dirty() const
@@ -48,7 +44,7 @@ Ref<brgrfPointCol> brgrfSeriesEl::Points()
 
 void brgrfSeriesEl::RaiseGoRefresh()
 {
-    guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
+    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
         if (Parent() && !terminating_)
             Parent()->RaiseGoRefresh();
     });
@@ -56,7 +52,7 @@ void brgrfSeriesEl::RaiseGoRefresh()
 
 void brgrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
+    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
         if (Parent() && !terminating_)
             Parent()->RaisePointAdded(Index(), pointIndex, refresh);
     });
@@ -64,7 +60,7 @@ void brgrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
 
 void brgrfSeriesEl::RaisePointRemoved(bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
+    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
         if (Parent() && !terminating_)
             Parent()->RaisePointRemoved(Index(), refresh);
     });
