@@ -94,11 +94,8 @@ BarGraph::~BarGraph()
 
 void BarGraph::teardown()
 {
-    flags().Terminating = true;
-    ScopeExit reset([&] { flags().Terminating = false; });
     d->tipTimer->stop();
-    guard(kModule, QStringLiteral("UserControl_Terminate"), [&] {
-        setDoUpdate(false);
+    tearDown([&] {
         if (d->series) {
             d->series->setSuppressEvents(true);
             d->series->Clear();
