@@ -37,40 +37,6 @@ const QString kRangeMessage = QStringLiteral("MaxY must be greater than MinY");
 
 } // namespace
 
-// --- Model events: redraw when asked, then re-raise to the host -------------------
-
-void BarGraphPrivate::GoRefresh()
-{
-    q->relayModelEvent(QStringLiteral("Series_GoRefresh"), true, kNoEvent, {}, [] {});
-}
-
-void BarGraphPrivate::SeriesAdded(int32_t seriesIndex, bool refresh)
-{
-    Variant args[] = {seriesIndex};
-    q->relayModelEvent(QStringLiteral("Series_SeriesAdded"), refresh, BarGraph::evSeriesAdded, args,
-                       [&] { emit q->SeriesAdded(seriesIndex); });
-}
-
-void BarGraphPrivate::SeriesRemoved(bool refresh)
-{
-    q->relayModelEvent(QStringLiteral("Series_SeriesRemoved"), refresh, BarGraph::evSeriesRemoved, {},
-                       [&] { emit q->SeriesRemoved(); });
-}
-
-void BarGraphPrivate::PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
-{
-    Variant args[] = {seriesIndex, pointIndex};
-    q->relayModelEvent(QStringLiteral("Series_PointAdded"), refresh, BarGraph::evPointAdded, args,
-                       [&] { emit q->PointAdded(seriesIndex, pointIndex); });
-}
-
-void BarGraphPrivate::PointRemoved(int32_t seriesIndex, bool refresh)
-{
-    Variant args[] = {seriesIndex};
-    q->relayModelEvent(QStringLiteral("Series_PointRemoved"), refresh, BarGraph::evPointRemoved, args,
-                       [&] { emit q->PointRemoved(seriesIndex); });
-}
-
 // --- Life cycle --------------------------------------------------------------------
 
 BarGraph::BarGraph(QWidget* parent)

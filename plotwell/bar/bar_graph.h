@@ -7,6 +7,7 @@
 #include "bar_graph_layout.h"
 #include "bar_graph_properties.h"
 #include "frame/graph_control.h"
+#include "frame/series_event_relay.h"
 #include "series_collection.h"
 
 #include <memory>
@@ -89,6 +90,7 @@ protected:
 
 private:
     friend class BarGraphPrivate;
+    friend class SeriesEventRelay<BarGraph>;
     void teardown();
     void tipTick();
     void setRange(const QString& procedure, double minY, double maxY, bool notify);

@@ -2,18 +2,18 @@
 #pragma once
 
 #include "bar_graph.h"
+#include "frame/series_event_relay.h"
 
 namespace plotwell {
 
-class BarGraphPrivate final : public brgrfSeriesColListener {
+class BarGraphPrivate final : public SeriesEventRelay<BarGraph> {
 public:
-    explicit BarGraphPrivate(BarGraph* q) : q(q) {}
-
-    void GoRefresh() override;
-    void SeriesAdded(int32_t seriesIndex, bool refresh) override;
-    void SeriesRemoved(bool refresh) override;
-    void PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh) override;
-    void PointRemoved(int32_t seriesIndex, bool refresh) override;
+    explicit BarGraphPrivate(BarGraph* q)
+        : SeriesEventRelay(q, {BarGraph::evSeriesAdded, BarGraph::evSeriesRemoved, BarGraph::evPointAdded,
+                               BarGraph::evPointRemoved}),
+          q(q)
+    {
+    }
 
     BarGraph* q;
     Ref<brgrfSeriesCol> series;

@@ -3,29 +3,16 @@
 // below travel up to here and reach the control as events.
 #pragma once
 
+#include "frame/series_collection_base.h"
 #include "point_description_collection.h"
 #include "series_element.h"
 
 namespace plotwell {
 
-// The one listener of the series collection's events (the control).
-class brgrfSeriesColListener {
+using brgrfSeriesColListener = SeriesModelListener;
+
+class PLOTWELL_EXPORT brgrfSeriesCol final : public SeriesCollectionBase<brgrfSeriesEl> {
 public:
-    virtual void GoRefresh() = 0;
-    virtual void SeriesAdded(int32_t seriesIndex, bool refresh) = 0;
-    virtual void SeriesRemoved(bool refresh) = 0;
-    virtual void PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh) = 0;
-    virtual void PointRemoved(int32_t seriesIndex, bool refresh) = 0;
-
-protected:
-    ~brgrfSeriesColListener() = default;
-};
-
-class PLOTWELL_EXPORT brgrfSeriesCol final : public StoredCollection<brgrfSeriesEl> {
-public:
-    // Event DISPIDs of the collection's outgoing interface.
-    enum EventId : int32_t { evGoRefresh = 1, evSeriesAdded = 2, evSeriesRemoved = 3, evPointAdded = 4, evPointRemoved = 5 };
-
     brgrfSeriesCol();
     ~brgrfSeriesCol() override;
 
@@ -36,36 +23,13 @@ public:
     double MaxValue() const;
     Ref<brgrfMPointCol> PointDescriptions() const { return descriptions_; }
 
-    QString Title() const { return title_; }
-    void setTitle(const QString& v);
-    QString Subject() const { return subject_; }
-    void setSubject(const QString& v);
-    QString Creator() const { return creator_; }
-    void setCreator(const QString& v);
-    QString Description() const { return description_; }
-    void setDescription(const QString& v);
-
-    // Internal (control and elements).
+    // Internal: the largest Points.Count over the series, 0 for none.
     int32_t MaxPointCount() const;
-    bool SuppressEvents() const { return suppressEvents_; }
-    void setSuppressEvents(bool v) { suppressEvents_ = v; }
-    void setListener(brgrfSeriesColListener* listener) { listener_ = listener; }
-    void RaiseGoRefresh();
-    void RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh);
-    void RaisePointRemoved(int32_t seriesIndex, bool refresh);
-    const OrderedCollection<brgrfSeriesEl>& series() const { return items(); }
 
     const DispatchTable& dispatchTable() const override;
 
-protected:
-    std::optional<QString> indexName(int32_t position) const override { return items_.at(position)->Name(); }
-
 private:
     Ref<brgrfMPointCol> descriptions_;
-    QString title_, subject_, creator_, description_;
-    brgrfSeriesColListener* listener_ = nullptr;
-    bool suppressEvents_ = false;
-    bool clearing_ = false;
 };
 
 } // namespace plotwell

@@ -55,54 +55,6 @@ void lngrfSeriesCol::Clear()
     });
 }
 
-void lngrfSeriesCol::setTitle(const QString& v)
-{
-    title_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setSubject(const QString& v)
-{
-    subject_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setCreator(const QString& v)
-{
-    creator_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setDescription(const QString& v)
-{
-    description_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::RaiseGoRefresh()
-{
-    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->GoRefresh();
-    });
-}
-
-void lngrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
-{
-    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->PointAdded(seriesIndex, pointIndex, refresh);
-    });
-}
-
-void lngrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
-{
-    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->PointRemoved(seriesIndex, refresh);
-    });
-}
-
 bool lngrfSeriesCol::ValidSeries() const
 {
     return guard(className(), QStringLiteral("ValidSeries"), [&] {
