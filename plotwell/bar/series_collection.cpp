@@ -2,7 +2,6 @@
 
 #include "frame/guard.h"
 #include "frame/report_error.h"
-#include "frame/scope_exit.h"
 
 #include <algorithm>
 
@@ -52,20 +51,6 @@ void brgrfSeriesCol::Remove(const Variant& index)
         descriptions_->Refresh();
         if (listener_)
             listener_->SeriesRemoved(!clearing_);
-    });
-}
-
-void brgrfSeriesCol::Clear()
-{
-    guard(className(), QStringLiteral("Clear"), [&] {
-        {
-            clearing_ = true;
-            ScopeExit reset([&] { clearing_ = false; });
-            items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
-        }
-        // Raised directly: also during teardown, when SuppressEvents is set.
-        if (listener_)
-            listener_->GoRefresh();
     });
 }
 

@@ -17,8 +17,7 @@ public:
     ~brgrfSeriesCol() override;
 
     Ref<brgrfSeriesEl> Add(const QString& name, Colour color = Colour{0}, const QString& description = QString());
-    void Clear();
-    void Remove(const Variant& index);
+    void Remove(const Variant& index) override;
     // The sum over the series of their values' sums.
     double MaxValue() const;
     Ref<brgrfMPointCol> PointDescriptions() const { return descriptions_; }

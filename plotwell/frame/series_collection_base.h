@@ -4,6 +4,7 @@
 // one listener, unless the control suppressed them for its teardown.
 #pragma once
 
+#include "scope_exit.h"
 #include "stored_collection.h"
 
 namespace plotwell {
@@ -26,6 +27,25 @@ class SeriesCollectionBase : public StoredCollection<El> {
 public:
     // Event DISPIDs of the collection's outgoing interface.
     enum EventId : int32_t { evGoRefresh = 1, evSeriesAdded = 2, evSeriesRemoved = 3, evPointAdded = 4, evPointRemoved = 5 };
+
+    // Removes a series (a position or a key, as for Item) with its points; the
+    // control's own steps and events.
+    virtual void Remove(const Variant& index) = 0;
+
+    // Removes every series, first to last, then raises GoRefresh: also for an empty
+    // collection, and also while events are suppressed (the control's teardown).
+    void Clear()
+    {
+        guard(this->className(), QStringLiteral("Clear"), [&] {
+            {
+                clearing_ = true;
+                ScopeExit reset([&] { clearing_ = false; });
+                this->items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
+            }
+            if (listener_)
+                listener_->GoRefresh();
+        });
+    }
 
     QString Title() const { return title_; }
     void setTitle(const QString& v) { setField(title_, v); }

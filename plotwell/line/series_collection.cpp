@@ -1,7 +1,6 @@
 #include "series_collection.h"
 
 #include "frame/guard.h"
-#include "frame/scope_exit.h"
 
 namespace plotwell {
 
@@ -38,20 +37,6 @@ void lngrfSeriesCol::Remove(const Variant& index)
         if (listener_)
             listener_->SeriesRemoved(!clearing_);
         setOwnDirty(true);
-    });
-}
-
-void lngrfSeriesCol::Clear()
-{
-    guard(className(), QStringLiteral("Clear"), [&] {
-        {
-            clearing_ = true;
-            ScopeExit reset([&] { clearing_ = false; });
-            items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
-        }
-        // Raised directly: also during teardown, when SuppressEvents is set.
-        if (listener_)
-            listener_->GoRefresh();
     });
 }
 

@@ -12,8 +12,7 @@ using lngrfSeriesColListener = SeriesModelListener;
 class PLOTWELL_EXPORT lngrfSeriesCol final : public SeriesCollectionBase<lngrfSeriesEl> {
 public:
     Ref<lngrfSeriesEl> Add(const QString& name, Colour color = Colour{0});
-    void Clear();
-    void Remove(const Variant& index);
+    void Remove(const Variant& index) override;
 
     // Internal: every series has as many points (the line graph's check).
     bool ValidSeries() const;
