@@ -9,8 +9,6 @@
 
 namespace plotwell {
 
-using brgrfSeriesColListener = SeriesModelListener;
-
 class PLOTWELL_EXPORT brgrfSeriesCol final : public SeriesCollectionBase<brgrfSeriesEl> {
 public:
     brgrfSeriesCol();

@@ -7,8 +7,6 @@
 
 namespace plotwell {
 
-using lngrfSeriesColListener = SeriesModelListener;
-
 class PLOTWELL_EXPORT lngrfSeriesCol final : public SeriesCollectionBase<lngrfSeriesEl> {
 public:
     Ref<lngrfSeriesEl> Add(const QString& name, Colour color = Colour{0});
