@@ -7,8 +7,8 @@
 #include "frame/graph_painter.h"
 #include "frame/solid_fill.h"
 #include "frame/text_output.h"
-#include "line/axis_label_format.h"
-#include "line/line_graph_layout.h"
+#include "frame/axis_label_format.h"
+#include "frame/to_pixel.h"
 #include "resource_collection.h"
 #include "text_collection.h"
 

@@ -1,7 +1,6 @@
 #include "series_collection.h"
 
 #include "frame/guard.h"
-#include "frame/scope_exit.h"
 
 namespace plotwell {
 
@@ -38,68 +37,6 @@ void lngrfSeriesCol::Remove(const Variant& index)
         if (listener_)
             listener_->SeriesRemoved(!clearing_);
         setOwnDirty(true);
-    });
-}
-
-void lngrfSeriesCol::Clear()
-{
-    guard(className(), QStringLiteral("Clear"), [&] {
-        {
-            clearing_ = true;
-            ScopeExit reset([&] { clearing_ = false; });
-            items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
-        }
-        // Raised directly: also during teardown, when SuppressEvents is set.
-        if (listener_)
-            listener_->GoRefresh();
-    });
-}
-
-void lngrfSeriesCol::setTitle(const QString& v)
-{
-    title_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setSubject(const QString& v)
-{
-    subject_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setCreator(const QString& v)
-{
-    creator_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setDescription(const QString& v)
-{
-    description_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::RaiseGoRefresh()
-{
-    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->GoRefresh();
-    });
-}
-
-void lngrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
-{
-    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->PointAdded(seriesIndex, pointIndex, refresh);
-    });
-}
-
-void lngrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
-{
-    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->PointRemoved(seriesIndex, refresh);
     });
 }
 

@@ -74,6 +74,20 @@ TEST(RenderTool, DrawsBothGanttExamples)
     }
 }
 
+TEST(RenderTool, DrawsTheBarExample)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("bars.png"));
+    const ToolRun run = render(QStringLiteral(PLOTWELL_RENDER_BAR_EXAMPLE), out);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage image(out);
+    ASSERT_EQ(image.size(), QSize(720, 420));
+    // Five bars of each series, each some 30 pixels wide and at least 6 L/s (100 pixels) high.
+    for (QRgb series : {qRgb(0x2E, 0x86, 0xC1), qRgb(0xE6, 0x7E, 0x22), qRgb(0x27, 0xAE, 0x60)})
+        EXPECT_GT(countColour(image, series), 5 * 30 * 100);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0x20, 0x20, 0x20));
+}
+
 TEST(RenderTool, WritesTheFormatOfTheExtension)
 {
     QTemporaryDir dir;
@@ -97,7 +111,12 @@ TEST(RenderTool, BadFilesAreRefusedAndTheOutputIsLeftAlone)
          "did you mean \"DecimalPlacesy\"?"},
         {R"({"control": "LineGraph", "width": 300, "height": 200, "properties": {"MinX": "zero"}})",
          "properties.MinX: expected a number, found a text"},
-        {R"({"control": "BarGraph", "width": 300, "height": 200})", "BarGraph is not available yet"},
+        {R"({"control": "BarGraph", "width": 300, "height": 200, "series": [{"name": "a", "points": [[1, 2]]}]})",
+         "unknown key \"points\""},
+        {R"({"control": "BarGraph", "width": 300, "height": 200, "series": [{"values": [1, "x"]}]})",
+         "series[0].values[1]: expected a number"},
+        {R"({"control": "BarGraph", "width": 300, "height": 200, "series": [{"values": [1]}], "pointDescriptions": ["a", "b"]})",
+         "pointDescriptions: 2 texts for 1 point positions"},
         {R"({"control": "LineGraph", "width": 0, "height": 200})", "width: expected a whole number from 1 to 10000"},
         {R"({"control": "LineGraph", "width": 300, "height": 200, "series": [{"name": "a"}, {"name": "A"}]})",
          "series \"A\": two series cannot have the same name"},

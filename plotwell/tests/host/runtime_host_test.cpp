@@ -32,7 +32,7 @@ struct DocumentedClass {
 };
 const DocumentedClass kClasses[] = {
     {"Plotwell.LineGraph", "{5E5C752B-E101-11D2-9118-00A0241E587F}", "LineGraph", true},
-    {"Plotwell.BarGraph", "{5E5C74FF-E101-11D2-9118-00A0241E587F}", "BarGraph", false},
+    {"Plotwell.BarGraph", "{5E5C74FF-E101-11D2-9118-00A0241E587F}", "BarGraph", true},
     {"Plotwell.GanttGraph", "{5E5C7530-E101-11D2-9118-00A0241E587F}", "GanttGraph", true},
 };
 
@@ -356,6 +356,104 @@ TEST_F(GanttHost, AxisTextsAndTheStoredDesign)
     EXPECT_EQ(get(other->dispatch, gidUseDescription), Variant(false));
     EXPECT_EQ(get(other->dispatch, gidBorderStyle), Variant(int32_t{1}));
     api.destroy(other);
+}
+
+// The bar graph driven by DISPID only: filled with DoUpdate off, drawn once, its
+// model read back, a refused range, and the design-time sample.
+namespace bar {
+enum : int32_t {
+    idSeries = 1745027091, idDoUpdate = 1745027076, idMaxY = 1745027080, idInterlace = 1745027084,
+    idMode = 1745027085, idImage = 1745027086, idDirty = 1745027087, idSetMinMaxY = 1610809372,
+    idBackColor = -501, idColAdd = 1610809357, idColCount = 1610809359, idColMaxValue = 1610809354,
+    idColRemove = 1610809361, idPointDescriptions = 1745027078, idSerPoints = 1745027074,
+    idPtsAdd = 1610809349, idPtValue = 1745027076, idPtIndex = 1745027078, idMpCount = 1610809348,
+    idMpDescription = 1745027073,
+    evDrawDone = 2, evDrawStart = 3, evInterlaceChange = 5, evSeriesAdded = 6, evSeriesRemoved = 7, evPointAdded = 8,
+};
+} // namespace bar
+
+TEST_F(RuntimeHost, BarGraphFilledAndDrawnByDispid)
+{
+    PlotwellControl* c = api.create("{5E5C74FF-E101-11D2-9118-00A0241E587F}", &window);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(api.advise(c, &RuntimeHost::onEvent, this), 0);
+    c->widget->resize(360, 240);
+    DispatchObject* g = c->dispatch;
+    auto count = [&](int32_t id) { return int(std::count(events.begin(), events.end(), id)); };
+    call(g, bar::idDoUpdate, CallKind::Let, {false});
+    call(g, bar::idSetMinMaxY, CallKind::Method, {int32_t{-10}, int32_t{40}});
+    call(g, bar::idInterlace, CallKind::Let, {false});
+    call(g, bar::idMode, CallKind::Let, {int32_t{0}});
+    call(g, bar::idBackColor, CallKind::Let, {plotwell::Colour{0xFFFFFF}});
+    DispatchObject* series = get(g, bar::idSeries).object().get();
+    for (const char* name : {"north", "south"}) {
+        const Variant s = call(series, bar::idColAdd, CallKind::Method,
+                               {QString::fromLatin1(name), plotwell::Colour{0x0000FF}, QStringLiteral("wing")});
+        ASSERT_TRUE(s.object());
+        DispatchObject* points = get(s.object().get(), bar::idSerPoints).object().get();
+        for (double v : {12.5, 30.0, -3.0})
+            call(points, bar::idPtsAdd, CallKind::Method, {v});
+    }
+    EXPECT_EQ(count(bar::evSeriesAdded), 2);
+    EXPECT_EQ(count(bar::evPointAdded), 6);
+    EXPECT_EQ(count(bar::evInterlaceChange), 1);
+    EXPECT_EQ(count(bar::evDrawStart), 0);
+    call(g, bar::idDoUpdate, CallKind::Let, {true});
+    EXPECT_EQ(count(bar::evDrawStart), 1);
+    EXPECT_EQ(count(bar::evDrawDone), 1);
+
+    EXPECT_EQ(get(series, bar::idColCount), Variant(int32_t{2}));
+    EXPECT_EQ(call(series, bar::idColMaxValue, CallKind::Method), Variant(2 * 39.5));
+    DispatchObject* descriptions = get(series, bar::idPointDescriptions).object().get();
+    EXPECT_EQ(call(descriptions, bar::idMpCount, CallKind::Method), Variant(int32_t{3}));
+    DispatchObject* second = call(descriptions, idItem, CallKind::Method, {int16_t{2}}).object().get();
+    call(second, bar::idMpDescription, CallKind::Let, {QStringLiteral("noon")});
+    EXPECT_EQ(get(second, bar::idMpDescription), Variant(QStringLiteral("noon")));
+    DispatchObject* south = call(series, idItem, CallKind::Method, {QStringLiteral("SOUTH")}).object().get();
+    DispatchObject* points = get(south, bar::idSerPoints).object().get();
+    DispatchObject* p = call(points, idItem, CallKind::Method, {int16_t{1}}).object().get();
+    EXPECT_EQ(get(p, bar::idPtValue), Variant(12.5));
+    EXPECT_EQ(get(p, bar::idPtIndex), Variant(int32_t{1}));
+    EXPECT_EQ(get(g, bar::idDirty), Variant(true));
+    call(g, bar::idDirty, CallKind::Let, {false});
+    EXPECT_EQ(get(g, bar::idDirty), Variant(false));
+
+    // The picture the host reads back shows the bars in their colour.
+    const Variant image = get(g, bar::idImage);
+    const QImage* picture = image.peek<QImage>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->size(), QSize(360, 240));
+    int red = 0;
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x)
+            red += picture->pixel(x, y) == qRgb(0xFF, 0, 0);
+    EXPECT_GT(red, 500);
+
+    // A range the setter refuses: the error box, and the old value stays.
+    call(g, bar::idMaxY, CallKind::Let, {-10.0});
+    EXPECT_EQ(get(g, bar::idMaxY), Variant(40.0));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Procedure: MaxY\r\n\r\nMaxY must be greater than MinY")))
+        << boxes[0].text.toStdString();
+
+    call(series, bar::idColRemove, CallKind::Method, {int32_t{1}});
+    EXPECT_EQ(count(bar::evSeriesRemoved), 1);
+    api.destroy(c);
+}
+
+TEST_F(RuntimeHost, BarGraphInADesignerShowsThreeSampleSeries)
+{
+    for (const int32_t mode : {0, 1}) {
+        Designer designer;
+        designer.mode = mode;
+        PlotwellControl* c = api.create("Plotwell.BarGraph", &window);
+        const PlotwellAmbientHost host = designer.record();
+        ASSERT_EQ(api.setAmbientHost(c, &host), 0);
+        api.initProperties(c);
+        DispatchObject* series = get(c->dispatch, bar::idSeries).object().get();
+        EXPECT_EQ(call(series, bar::idColCount, CallKind::Method), Variant(int32_t(mode == 0 ? 3 : 0))) << mode;
+        api.destroy(c);
+    }
 }
 
 } // namespace

@@ -8,13 +8,7 @@ namespace plotwell::render {
 
 void loadGanttGraph(GanttGraph& graph, const RenderDocument& doc, const QDir& fileDir)
 {
-    static RenderHost host;
-    graph.setAmbientHost(&host);
-    graph.resize(doc.size);
-
-    // One redraw, for the whole model, whatever the file says of DoUpdate.
-    graph.ReadProperties(storedProperties(ganttGraphPersistedProperties(), doc, fileDir));
-    graph.setDoUpdate(false);
+    loadStoredProperties(graph, ganttGraphPersistedProperties(), doc, fileDir);
     for (const CategoryEntry& c : doc.categories)
         if (!graph.Categories()->Add(c.name, c.color))
             throw DocumentError(QStringLiteral("category \"%1\": two categories cannot have the same name").arg(c.name));

@@ -1,6 +1,5 @@
 #include "line_graph_loader.h"
 
-#include "json_values.h"
 #include "line/line_graph.h"
 #include "stored_properties.h"
 
@@ -8,14 +7,7 @@ namespace plotwell::render {
 
 void loadLineGraph(LineGraph& graph, const RenderDocument& doc, const QDir& fileDir)
 {
-    static RenderHost host;
-    graph.setAmbientHost(&host);
-    graph.resize(doc.size);
-
-    // One redraw, for the whole model, whatever the file says of DoUpdate.
-    const FilePropertyBag bag = storedProperties(lineGraphPersistedProperties(), doc, fileDir);
-    graph.ReadProperties(bag);
-    graph.setDoUpdate(false);
+    loadStoredProperties(graph, lineGraphPersistedProperties(), doc, fileDir);
     for (const SeriesEntry& s : doc.series) {
         const Ref<lngrfSeriesEl> series = graph.Series()->Add(s.name, s.color);
         if (!series)

@@ -4,7 +4,6 @@
 #include "render_document.h"
 
 #include <QDir>
-#include <QFont>
 
 namespace plotwell {
 class LineGraph;

@@ -6,6 +6,8 @@
 // Exit status 0 when the picture was written, 1 when the graph file or the
 // drawing had a fault (the message says which; no picture is written), 2 for
 // a wrong command line.
+#include "bar/bar_graph.h"
+#include "bar_graph_loader.h"
 #include "gantt/gantt_graph.h"
 #include "gantt_graph_loader.h"
 #include "line/line_graph.h"
@@ -82,15 +84,17 @@ int run(const QString& input, const QString& output)
             LineGraph graph;
             loadLineGraph(graph, doc, dir);
             picture = graph.Image();
+        } else if (doc.control == QLatin1String("BarGraph")) {
+            BarGraph graph;
+            loadBarGraph(graph, doc, dir);
+            picture = graph.Image();
         } else if (doc.control == QLatin1String("GanttGraph")) {
             GanttGraph graph;
             loadGanttGraph(graph, doc, dir);
             picture = graph.Image();
-        } else if (doc.control == QLatin1String("BarGraph")) {
-            throw DocumentError(QStringLiteral("control: BarGraph is not available yet"));
         } else {
-            throw DocumentError(
-                QStringLiteral("control: unknown control \"%1\"; write \"LineGraph\" or \"GanttGraph\"").arg(doc.control));
+            throw DocumentError(QStringLiteral(
+                "control: unknown control \"%1\"; write \"LineGraph\", \"BarGraph\" or \"GanttGraph\"").arg(doc.control));
         }
     } catch (const DocumentError& e) {
         setMessageSink(previous);

@@ -20,7 +20,9 @@ struct SeriesEntry {
     QString name;
     Colour color;
     int style = 0;
-    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<double, double>> points; // line graph
+    QString description;                           // bar graph
+    std::vector<double> values;                    // bar graph
 };
 
 struct BaseLineEntry {
@@ -60,6 +62,7 @@ struct RenderDocument {
     std::vector<ResourceEntry> resources;
     std::vector<CategoryEntry> categories;
     QStringList axisLabels;
+    QStringList pointDescriptions; // bar graph: the category texts in order
 };
 
 // The largest picture side the tool draws, in pixels.

@@ -7,6 +7,17 @@
 
 namespace plotwell::render {
 
+namespace {
+
+class RenderHost final : public AmbientHost {
+public:
+    std::optional<bool> userMode() const override { return true; }
+    QFont font() const override { return defaultGraphFont(); }
+    void propertyChanged(const QString&) override {}
+};
+
+} // namespace
+
 QFont defaultGraphFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -14,11 +25,17 @@ QFont defaultGraphFont()
     return font;
 }
 
+AmbientHost& renderHost()
+{
+    static RenderHost host;
+    return host;
+}
+
 Variant readPropertyValue(const QJsonValue& v, const Variant& model, const QString& where, const QDir& fileDir)
 {
     switch (model.type()) {
     case Variant::Type::Bool: return readBool(v, where);
-    case Variant::Type::Int16: return int16_t(readInteger(v, where, INT16_MIN, INT16_MAX));
+    case Variant::Type::Int16: return int16_t(readInteger(v, where, 0, INT16_MAX));
     case Variant::Type::Int32: return int32_t(readInteger(v, where, INT32_MIN, INT32_MAX));
     case Variant::Type::Double: return readNumber(v, where);
     case Variant::Type::Text: return readText(v, where);

@@ -1,9 +1,10 @@
-// The properties part of a graph file, for every control: the values under the
-// control's persisted keys become a property bag that the control reads as a
-// stored control at run time does, in the tool's font unless the file gives one.
+// What every control's loader does first: the graph file's "properties" given to
+// the control as a stored control reads them (by their persisted keys, with the
+// tool's font unless the file names one), with DoUpdate off so that the model is
+// drawn once at the end.
 #pragma once
 
-#include "frame/ambient_host.h"
+#include "frame/control_base.h"
 #include "frame/persisted_property.h"
 #include "frame/property_bag.h"
 #include "json_values.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QStringList>
 
 namespace plotwell::render {
 
@@ -19,40 +19,38 @@ namespace plotwell::render {
 QFont defaultGraphFont();
 
 // Runs a control as a host at run time would, with the tool's font.
-class RenderHost final : public AmbientHost {
-public:
-    std::optional<bool> userMode() const override { return true; }
-    QFont font() const override { return defaultGraphFont(); }
-    void propertyChanged(const QString&) override {}
-};
+AmbientHost& renderHost();
 
-// One property's value from the file, of the type of `model` (the default). A picture
-// is read from a path relative to `fileDir`. Throws DocumentError naming `where`.
+// One property value of the file, of the type of `model` (the property's default);
+// a picture is a file name relative to `fileDir`.
 Variant readPropertyValue(const QJsonValue& v, const Variant& model, const QString& where, const QDir& fileDir);
 
-// The bag of the file's properties (unknown keys are refused), with DoUpdate False so
-// that the model is loaded before the one redraw.
+// Sizes the control, checks the keys and loads the properties through the
+// control's own reading of a property bag; DoUpdate is left False.
 template <class P>
-FilePropertyBag storedProperties(const std::vector<PersistedProperty<P>>& table, const RenderDocument& doc,
-                                 const QDir& fileDir)
+void loadStoredProperties(ControlBase& control, const std::vector<PersistedProperty<P>>& table,
+                          const RenderDocument& doc, const QDir& fileDir)
 {
+    control.setAmbientHost(&renderHost());
+    control.resize(doc.size);
     QStringList keys;
     for (const auto& row : table)
         keys << row.key;
     requireKnownKeys(doc.properties, keys, QStringLiteral("properties"));
     FilePropertyBag bag;
-    bag.WriteProperty(QStringLiteral("Font"), defaultGraphFont(), QFont()); // the tool's font unless given
+    bag.WriteProperty(QStringLiteral("Font"), defaultGraphFont(), QFont());
     for (const auto& row : table) {
         if (!doc.properties.contains(row.key))
             continue;
-        const Variant model = row.defaultFor(defaultGraphFont());
         bag.WriteProperty(row.key,
-                          readPropertyValue(doc.properties.value(row.key), model,
+                          readPropertyValue(doc.properties.value(row.key), row.defaultFor(defaultGraphFont()),
                                             QStringLiteral("properties.") + row.key, fileDir),
                           Variant());
     }
+    // One redraw, for the whole model, whatever the file says of DoUpdate.
     bag.WriteProperty(QStringLiteral("DoUpdate"), false, true);
-    return bag;
+    control.ReadProperties(bag);
+    control.setDoUpdate(false);
 }
 
 } // namespace plotwell::render
