@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of every Omvik Tools window for the documentation.
 #
-# Builds the program when needed, starts it on a virtual X display with
-# OMVIK_SCREENSHOT_DIR set (the program then opens each window with a worked
-# example, saves one PNG per window and ends), and leaves the pictures in
-# docs/screenshots/.
+# Builds the screenshot tool (omvik-screenshots, built beside the program
+# but not part of it) when needed and runs it on a virtual X display: it
+# starts the program as omvik does, opens each window with a worked example,
+# saves one PNG per window and ends. The pictures go to docs/screenshots/.
 #
 #   tools/screenshots.sh [build-dir]
 set -euo pipefail
@@ -13,11 +13,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 out="$root/docs/screenshots"
 
-if [[ ! -x "$build/bin/omvik" ]]; then
-    [[ -f "$build/build.ninja" || -f "$build/Makefile" ]] ||
-        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$build" -j2 --target omvik
+[[ -f "$build/build.ninja" || -f "$build/Makefile" ]] ||
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j2 --target omvik-screenshots
 
 if ! command -v xvfb-run >/dev/null; then
     echo "screenshots.sh: xvfb-run is needed (Debian package xvfb)" >&2
@@ -34,5 +32,5 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 
 # A message box the tour did not expect would wait for a click forever.
-OMVIK_SCREENSHOT_DIR="$out" timeout 180 xvfb-run -a -s "-screen 0 1280x800x24" "$scratch/omvik"
+timeout 180 xvfb-run -a -s "-screen 0 1280x800x24" "$scratch/omvik-screenshots" "$out"
 ls -1 "$out"

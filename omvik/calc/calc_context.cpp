@@ -29,6 +29,16 @@ std::string CalcContext::line(const std::string& label, double value, const std:
     return label + sci(value) + " " + unit + state.LineBreak;
 }
 
+bool SignAndUnitOk(CalcContext& ctx, double value, const std::string& unit, const char* negative,
+                   const char* missingUnit)
+{
+    if (value < 0)
+        return ctx.refuse(negative);
+    if (value > 0 && unit.empty())
+        return ctx.refuse(missingUnit);
+    return true;
+}
+
 std::string UnconvertibleMessage(const std::string& quantity, const std::string& unit)
 {
     return "The " + quantity + " in " + unit +

@@ -26,6 +26,11 @@ struct CalcContext {
     std::string line(const std::string& label, double value, const std::string& unit);
 };
 
+// The usual pair of checks on one input: a negative value is refused with
+// negative, a value above 0 without a unit with missingUnit.
+bool SignAndUnitOk(CalcContext& ctx, double value, const std::string& unit, const char* negative,
+                   const char* missingUnit);
+
 // A conversion that gave 0 for a non-zero input cannot enter a division.
 std::string UnconvertibleMessage(const std::string& quantity, const std::string& unit);
 

@@ -43,6 +43,12 @@ public:
 // is exactly "PARTICULATES": the result rests on an assumed particle mass.
 bool ApproximateFlag(const ProgramState& state, const std::string& fromName, const std::string& toName);
 
+// The refusal of a conversion between two units whose classes the matrix
+// does not link; names the way through the internal unit when the list
+// offers it.
+std::string NotLinkedMessage(const ProgramState& state, const std::string& fromName, const std::string& toName,
+                             const ListControl& offered);
+
 // Returns true when a result was shown.
 bool ConvertUnits(CalcContext& ctx, ConvertView& view);
 

@@ -1,6 +1,7 @@
 #include "calc/steady.h"
 
 #include "calc/calc_context.h"
+#include "calc/number_range.h"
 #include "data/conversion_matrix.h"
 #include "data/program_state.h"
 #include "data/unit_table.h"
@@ -17,17 +18,6 @@ constexpr const char* kConcUnit = "KG/KG";
 bool MissingUnit(double value, const std::string& unit) { return value > 0 && unit.empty(); }
 
 bool BadEfficiency(double e) { return e > 100 || e < 0; }
-
-// The usual pair of checks on one input: its sign, then its unit.
-bool SignAndUnitOk(CalcContext& ctx, double value, const std::string& unit, const char* negative,
-                   const char* missingUnit)
-{
-    if (value < 0)
-        return ctx.refuse(negative);
-    if (MissingUnit(value, unit))
-        return ctx.refuse(missingUnit);
-    return true;
-}
 
 // An input label of the report block: two spaces, the label, padded to 27.
 std::string Label(const std::string& text, size_t width = 27)
@@ -113,10 +103,16 @@ bool CalcSteadyConcentration(CalcContext& ctx)
         return false;
     const double co = ConvertValue(s, in.OutdoorUnit, kConcUnit, in.OutdoorConc);
 
-    const double c = (co * qm + g) / (qm + qf * e / 100);
+    const double removal = qm + qf * e / 100;
+    const double c = (co * qm + g) / removal;
+    if (!FiniteOrRefuse(ctx, {qm, g, qf, co, removal, c}))
+        return false;
     if (c < 0)
         return ctx.impossible("CONCENTRATION IS NEGATIVE (PHYSICALLY IMPOSSIBLE).  PLEASE CHECK INPUT.");
-    in.IndoorConc = ConvertValue(s, kConcUnit, in.IndoorUnit, c);
+    const double result = ConvertValue(s, kConcUnit, in.IndoorUnit, c);
+    if (!FiniteOrRefuse(ctx, {result}))
+        return false;
+    in.IndoorConc = result;
 
     if (in.ReportFlag == 0)
         return true;
@@ -154,9 +150,14 @@ bool CalcSteadyGeneration(CalcContext& ctx)
     const double co = ConvertValue(s, in.OutdoorUnit, kConcUnit, in.OutdoorConc);
 
     const double g = -qm * co + qm * c + qf * e / 100 * c;
+    if (!FiniteOrRefuse(ctx, {c, qm, qf, co, g}))
+        return false;
     if (g < 0)
         return ctx.impossible("GENERATION RATE IS NEGATIVE (PHYSICALLY IMPOSSIBLE).  PLEASE CHECK INPUT.");
-    in.GenRate = ConvertValue(s, kGenUnit, in.GenUnit, g);
+    const double result = ConvertValue(s, kGenUnit, in.GenUnit, g);
+    if (!FiniteOrRefuse(ctx, {result}))
+        return false;
+    in.GenRate = result;
 
     if (in.ReportFlag == 0)
         return true;
@@ -201,9 +202,14 @@ bool CalcSteadyVentilation(CalcContext& ctx)
     if (c == co)
         return ctx.impossible("INDOOR/OUTDOOR CONCENTRATIONS CANNOT BE EQUAL, OR VENTILATION IS INFINITE.");
     const double qm = (qf * e / 100 * c - g) / (co - c);
+    if (!FiniteOrRefuse(ctx, {c, g, qf, co, co - c, qm}))
+        return false;
     if (qm < 0)
         return ctx.impossible("VENTILATION RATE IS NEGATIVE (PHYSICALLY IMPOSSIBLE).  PLEASE CHECK INPUT.");
-    in.VentRate = ConvertValue(s, kFlowUnit, in.VentUnit, qm / kAirDensity);
+    const double result = ConvertValue(s, kFlowUnit, in.VentUnit, qm / kAirDensity);
+    if (!FiniteOrRefuse(ctx, {result}))
+        return false;
+    in.VentRate = result;
 
     if (in.ReportFlag == 0)
         return true;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "calc/hourglass.h"
 #include "calc/calc_context.h"
+#include "calc/number_range.h"
 #include "data/conversion_matrix.h"
 #include "data/number_text.h"
 #include "data/program_state.h"
@@ -37,16 +40,6 @@ const DurationUnit* FindDurationUnit(const std::string& name)
 
 constexpr double kMaxDurationHours = 2e9;
 
-// Keeps the wait cursor up for the table loop, whatever way it is left.
-class Hourglass {
-public:
-    explicit Hourglass(Ui& ui) : ui_(ui) { ui_.setHourglass(true); }
-    ~Hourglass() { ui_.setHourglass(false); }
-
-private:
-    Ui& ui_;
-};
-
 }  // namespace
 
 double SecondsPerDurationUnit(const std::string& unit)
@@ -74,22 +67,19 @@ bool CalcTransient(CalcContext& ctx, TransientView& view, TransientGraph* graph)
     if (in.GenRate == 0 && in.InitialConc == 0 && in.OutdoorConc == 0)
         return ctx.impossible("INDOOR CONCENTRATION STAYS ZERO DUE TO INPUTS CHOSEN. PLEASE CHECK INPUTS.");
 
-    if (in.VentRate < 0)
-        return ctx.refuse("Negative Ventilation Rate Not Possible");
-    if (in.VentRate > 0 && in.VentUnit.empty())
-        return ctx.refuse("Please select units for Ventilation Rate");
+    if (!SignAndUnitOk(ctx, in.VentRate, in.VentUnit, "Negative Ventilation Rate Not Possible",
+                       "Please select units for Ventilation Rate"))
+        return false;
     const double qm = ConvertValue(s, in.VentUnit, "CU METER / SEC", in.VentRate) * kAirDensity;
     if (qm == 0)
         return ctx.refuse(UnconvertibleMessage("Ventilation Rate", in.VentUnit));
-    if (in.GenRate < 0)
-        return ctx.refuse("Negative Generation Rate Not Possible");
-    if (in.GenRate > 0 && in.GenUnit.empty())
-        return ctx.refuse("Please select units for Generation Rate");
+    if (!SignAndUnitOk(ctx, in.GenRate, in.GenUnit, "Negative Generation Rate Not Possible",
+                       "Please select units for Generation Rate"))
+        return false;
     const double g = ConvertValue(s, in.GenUnit, "KG/SEC", in.GenRate);
-    if (in.OutdoorConc < 0)
-        return ctx.refuse("Negative Outdoor Concentration Not Possible");
-    if (in.OutdoorConc > 0 && in.OutdoorUnit.empty())
-        return ctx.refuse("Please select units for Outdoor Concentration ");
+    if (!SignAndUnitOk(ctx, in.OutdoorConc, in.OutdoorUnit, "Negative Outdoor Concentration Not Possible",
+                       "Please select units for Outdoor Concentration "))
+        return false;
     const double co = ConvertValue(s, in.OutdoorUnit, "KG/KG", in.OutdoorConc);
     if (in.InitialConc < 0)
         return ctx.refuse("Negative Initial Indoor Concentration Not Possible");
@@ -106,8 +96,27 @@ bool CalcTransient(CalcContext& ctx, TransientView& view, TransientGraph* graph)
         return ctx.refuse("Please select units for Duration");
     const double t = in.Duration * durationUnit->seconds;
 
-    const double a = -(qm * co + g) / m;
     const double k = qm / m;
+    const double css = (qm * co + g) / qm;  // the steady value, -a / k
+    const int n = s.TransientPoints;
+    const double dt = t / n;
+
+    // C0 e^(-kt) + Css (1 - e^(-kt)) is the curve written without the
+    // difference of two large numbers, which would lose C0 next to a large
+    // Css. Every value is worked out, and checked, before anything is shown.
+    std::vector<double> values;
+    values.reserve(static_cast<size_t>(n) + 1);
+    double largest = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double decay = -k * i * dt;
+        values.push_back((c0 * std::exp(decay) - css * std::expm1(decay)) * f);
+        largest = std::max(largest, values.back());
+    }
+    const bool graphing = in.GraphFlag == 1 && graph;
+    const GraphScale scale = ComputeGraphScale(in.Duration, std::max(in.InitialConc, largest));
+    if (!FiniteOrRefuse(ctx, {qm, g, co, c0, f, m, k, css}) || !FiniteOrRefuse(ctx, values) ||
+        (graphing && !FiniteOrRefuse(ctx, {scale.xMax, scale.yMax, scale.IncrementHorz, scale.IncrementVert})))
+        return false;
 
     const ContaminantRecord* contaminant = s.currentContaminant();
     const std::string name = contaminant ? contaminant->Name : std::string();
@@ -124,27 +133,21 @@ bool CalcTransient(CalcContext& ctx, TransientView& view, TransientGraph* graph)
         block += "RESULT:" + lb;
     }
 
-    double largest = 0;
     {
         Hourglass hourglass(ctx.ui);
         const std::string heading = in.DurationUnit + std::string(11, ' ') + in.InitialUnit;
         view.setHeadingText(heading);
-        const int n = s.TransientPoints;
-        const double dt = t / n;
-        const bool graphing = in.GraphFlag == 1 && graph;
         if (graphing)
             graph->prepare(in.DurationUnit, in.InitialUnit);
 
         std::string table;
         for (int i = 0; i <= n; ++i) {
-            const double c = ((c0 + a / k) * std::exp(-k * i * dt) - a / k) * f;
+            const double c = values[static_cast<size_t>(i)];
             const double time = RoundSig3(i * dt * durationUnit->fromSeconds);
             std::string timeText = NumberText(time);
             timeText.resize(std::max<size_t>(10, timeText.size()), ' ');
-            if (graphing) {
+            if (graphing)
                 graph->addPoint(time, c);
-                largest = std::max(largest, c);
-            }
             table += timeText + "  " + s.TabChar + ctx.sci(c) + lb;
         }
         view.setTableText(table);
@@ -156,8 +159,8 @@ bool CalcTransient(CalcContext& ctx, TransientView& view, TransientGraph* graph)
         }
     }
 
-    if (in.GraphFlag == 1 && graph)
-        graph->scaleAndRedraw(ComputeGraphScale(in.Duration, std::max(in.InitialConc, largest)));
+    if (graphing)
+        graph->scaleAndRedraw(scale);
     return true;
 }
 

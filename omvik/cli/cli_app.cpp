@@ -10,7 +10,8 @@
 #include "calc/calc_context.h"
 #include "calc/convert_units.h"
 #include "calc/data_points.h"
-#include "calc/steady.h"
+#include "calc/number_range.h"
+#include "calc/steady_mode.h"
 #include "calc/transient.h"
 #include "cli/cli_ui.h"
 #include "data/field_writer.h"
@@ -155,6 +156,7 @@ private:
     ProgramState state_;
     ReportBuffer report_;
     std::string header_;
+    InputNumbers numbers_;
     CalcContext ctx_{state_, ui_, report_};
 };
 
@@ -258,7 +260,7 @@ void Session::fill(const char* option, const std::string& code, const char* what
     const auto it = o_.quantities.find(option);
     if (it == o_.quantities.end())
         return;
-    value = ReadNumber(it->second.value);
+    value = numbers_.read(what, it->second.value);
     unit = unitFrom(code, it->second.unit, what);
 }
 
@@ -278,7 +280,8 @@ int Session::printReport()
 int Session::steady(const std::string& modeArg)
 {
     const std::string mode = ToUpper(modeArg);
-    if (mode != "CONC" && mode != "GEN" && mode != "VENT")
+    const SteadyMode* solved = FindSteadyMode(mode);
+    if (!solved)
         throw UsageError("steady needs conc, gen or vent, not \"" + modeArg + "\"");
     requireOnly({"gen", "vent", "outdoor", "filter-eff", "filt-flow", "indoor", "out"});
     chooseContaminant(true);
@@ -292,37 +295,24 @@ int Session::steady(const std::string& modeArg)
     fill("filt-flow", "FILT", "filtration flow rate", in.FiltFlow, in.FiltUnit);
     fill("indoor", "CONC", "indoor concentration", in.IndoorConc, in.IndoorUnit);
     if (o_.filterEff)
-        in.FilterEfficiency = ReadNumber(*o_.filterEff);
+        in.FilterEfficiency = numbers_.read("filter efficiency", *o_.filterEff);
     in.ReportFlag = o_.noReport ? 0 : 1;
     state_.SteadyMode = mode;
 
     // The quantity solved for sits in a disabled box that reads 0.
     const std::string outUnit = unitFrom(mode, *o_.out, "result");
-    double* shown = nullptr;
-    if (mode == "CONC") {
-        in.IndoorConc = 0;
-        in.IndoorUnit = outUnit;
-        shown = &in.IndoorConc;
-    } else if (mode == "GEN") {
-        in.GenRate = 0;
-        in.GenUnit = outUnit;
-        shown = &in.GenRate;
-    } else {
-        in.VentRate = 0;
-        in.VentUnit = outUnit;
-        shown = &in.VentRate;
-    }
+    in.*solved->value = 0;
     if (outUnit.empty()) {
         ui_.messages.push_back("Please Select Output Units");
         return refused();
     }
-    const bool ok = mode == "CONC" ? CalcSteadyConcentration(ctx_)
-                    : mode == "GEN" ? CalcSteadyGeneration(ctx_)
-                                    : CalcSteadyVentilation(ctx_);
-    if (!ok)
+    if (!numbers_.inRange(ctx_))
+        return refused();
+    const SteadyResult result = CalcSteady(ctx_, outUnit);
+    if (!result.produced)
         return refused();
     if (o_.noReport) {
-        out_ << FormatSci(*shown) << "\n";
+        out_ << FormatSci(result.shown) << "\n";
         return kOk;
     }
     return printReport();
@@ -358,7 +348,7 @@ int Session::transient()
     fill("outdoor", "CONC", "outdoor concentration", in.OutdoorConc, in.OutdoorUnit);
     fill("volume", "VOL", "volume", in.Volume, in.VolumeUnit);
     const Quantity& d = o_.quantities.at("duration");
-    in.Duration = ReadNumber(d.value);
+    in.Duration = numbers_.read("duration", d.value);
     in.DurationUnit.clear();
     if (!d.unit.empty()) {
         for (const char* u : {"MINUTE", "HOUR", "DAY"})
@@ -374,7 +364,7 @@ int Session::transient()
 
     TableCapture view;
     PointCapture points;
-    if (!CalcTransient(ctx_, view, &points))
+    if (!numbers_.inRange(ctx_) || !CalcTransient(ctx_, view, &points))
         return refused();
     if (o_.csv) {
         out_ << "time (" << in.DurationUnit << "),concentration (" << in.InitialUnit << ")\n";

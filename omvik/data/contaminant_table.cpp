@@ -5,6 +5,7 @@
 #include "data/field_writer.h"
 #include "data/list_control.h"
 #include "data/program_state.h"
+#include "data/record_sense.h"
 #include "data/text_util.h"
 #include "data/ui.h"
 
@@ -63,10 +64,9 @@ bool LoadContaminants(ProgramState& state, Ui& ui, ListControl& masterList)
             ShowCantOpen(ui);
             return false;
         }
-        if (c.DensityRatio == 0) {
-            ui.messageBox("File \\OMVIK\\CONT.TXT, line " + std::to_string(line) +
-                              ": contaminant \"" + c.Name + "\" has the density ratio 0.\n"
-                              "Reading stops at this record.",
+        if (const std::string problem = DensityRatioProblem(c.DensityRatio); !problem.empty()) {
+            ui.messageBox("File \\OMVIK\\CONT.TXT, line " + std::to_string(line) + ": contaminant \"" +
+                              c.Name + "\" " + problem + ".\nReading stops at this record.",
                           "Omvik-Tools Error", Icon::Critical, Buttons::Ok);
             return false;
         }

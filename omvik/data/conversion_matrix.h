@@ -20,6 +20,10 @@ public:
     double operator()(int to, int from) const { return m_[Slot(to, from)]; }
     double& operator()(int to, int from) { return m_[Slot(to, from)]; }
 
+    // A value can go from class `from` to class `to`: the same class, or
+    // classes the matrix links.
+    bool links(int to, int from) const { return to == from || (*this)(to, from) != 0; }
+
     static bool ValidClass(int c) { return c >= 1 && c <= kClassCount; }
 
 private:

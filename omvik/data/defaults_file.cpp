@@ -53,6 +53,8 @@ void LoadDefaults(ProgramState& state, Ui& ui)
     d.UserName = s;
     if (!in.readInt16(n)) return;
     d.SaveToReport = n;
+    // The saved choice is the one the calculation windows start with.
+    state.SaveToReport = n != 0 ? 1 : 0;
 }
 
 void LoadDataFiles(ProgramState& state, Ui& ui, ListControl& masterList)

@@ -1,9 +1,11 @@
 #include "data/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace omvik {
@@ -13,6 +15,8 @@ namespace {
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// An integer in base 16 or 8; digits beyond what a double can hold make it
+// an infinity, which the caller turns into "too large".
 double ReadRadixInteger(std::string_view digits, int radix)
 {
     double value = 0;
@@ -27,6 +31,41 @@ double ReadRadixInteger(std::string_view digits, int radix)
         value = value * radix + d;
     }
     return value;
+}
+
+// The decimal exponent of the first significant digit of a well-formed
+// "[-]0digits[.digits][e[sign]digits]" text whose digits are not all zero.
+// The written exponent is saturated far beyond the range of a double, so
+// thousands of exponent digits cannot overflow it.
+long DecimalMagnitude(std::string_view number)
+{
+    constexpr long kFar = 1000000;
+    const size_t e = std::min(number.find('e'), number.size());
+    const std::string_view mantissa = number.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    long magnitude = 0;
+    if (first != std::string_view::npos)
+        magnitude = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+
+    long written = 0;
+    if (e < number.size()) {
+        size_t j = e + 1;
+        const bool negative = j < number.size() && number[j] == '-';
+        if (j < number.size() && (number[j] == '-' || number[j] == '+'))
+            ++j;
+        for (; j < number.size(); ++j)
+            written = std::min(kFar, written * 10 + (number[j] - '0'));
+        if (negative)
+            written = -written;
+    }
+    return magnitude + written;
+}
+
+TypedNumber TooLarge(bool negative)
+{
+    const double largest = std::numeric_limits<double>::max();
+    return {negative ? -largest : largest, true};
 }
 
 // Decimal digits of |x| rounded to `digits` significant digits, halfway
@@ -68,7 +107,9 @@ Decimal RoundDecimal(double x, int digits)
 
 }  // namespace
 
-double ReadNumber(std::string_view text)
+double ReadNumber(std::string_view text) { return ReadTypedNumber(text).value; }
+
+TypedNumber ReadTypedNumber(std::string_view text)
 {
     std::string s;
     s.reserve(text.size());
@@ -78,11 +119,12 @@ double ReadNumber(std::string_view text)
 
     if (s.size() >= 2 && s[0] == '&') {
         const char kind = static_cast<char>(s[1] | 0x20);
+        double value = 0;
         if (kind == 'h')
-            return ReadRadixInteger(std::string_view(s).substr(2), 16);
-        if (kind == 'o')
-            return ReadRadixInteger(std::string_view(s).substr(2), 8);
-        return 0;
+            value = ReadRadixInteger(std::string_view(s).substr(2), 16);
+        else if (kind == 'o')
+            value = ReadRadixInteger(std::string_view(s).substr(2), 8);
+        return std::isinf(value) ? TooLarge(false) : TypedNumber{value};
     }
 
     // Collect the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].
@@ -110,7 +152,7 @@ double ReadNumber(std::string_view text)
             number += '.' + fraction;
     }
     if (!anyDigit)
-        return 0;
+        return {};
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         size_t j = i + 1;
         std::string exponent = "e";
@@ -129,12 +171,13 @@ double ReadNumber(std::string_view text)
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
     if (ec == std::errc::result_out_of_range) {
-        // Too large gives an infinity the calculations refuse; too small is 0.
-        const bool huge = number.find("e-") == std::string::npos;
-        const bool negative = number[0] == '-';
-        return huge ? (negative ? -HUGE_VAL : HUGE_VAL) : 0.0;
+        // Out of range one way or the other; the place of the first
+        // significant digit says which. Too small reads as 0.
+        if (DecimalMagnitude(number) > 0)
+            return TooLarge(number[0] == '-');
+        return {0.0};
     }
-    return value;
+    return {value};
 }
 
 std::string FormatSci(double x, char decimalSeparator)

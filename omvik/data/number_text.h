@@ -10,8 +10,18 @@ namespace omvik {
 // feeds are ignored anywhere; a sign, digits, a decimal point (always a
 // point), an exponent with "E" or "D"; reading stops at the first other
 // character. "&H"/"&O" prefixes read hexadecimal/octal integers. A text that
-// does not begin with a number gives 0.
+// does not begin with a number gives 0. Never an infinity: a number too large
+// for a double gives the largest double of its sign (see ReadTypedNumber),
+// one too small for a double gives 0.
 double ReadNumber(std::string_view text);
+
+// ReadNumber, telling also whether the text held a number too large for a
+// double. Callers that hand the value to a calculation refuse such a text.
+struct TypedNumber {
+    double value = 0;
+    bool tooLarge = false;
+};
+[[nodiscard]] TypedNumber ReadTypedNumber(std::string_view text);
 
 // Five significant digits in the pattern "0.0000E+000", written with the
 // given decimal separator. Halfway cases round away from zero.

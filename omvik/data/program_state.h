@@ -59,7 +59,7 @@ struct ProgramState {
     CalcInputs Inputs;
 
     bool ReportDirty = false;
-    std::string LastSavedReportName;
+    std::string LastSavedReportName;  // full path of the report file saved through the dialog
     std::string PendingReportText;
     std::int16_t Busy = 0;
     std::int16_t ExitRefused = 0;

@@ -6,6 +6,7 @@
 #include "data/conversion_matrix.h"
 #include "data/field_reader.h"
 #include "data/program_state.h"
+#include "data/record_sense.h"
 #include "data/text_util.h"
 
 namespace omvik {
@@ -34,8 +35,8 @@ TableReadResult ParseUnitTable(const std::string& text, std::vector<UnitRecord>&
         if (!ConversionMatrix::ValidClass(u.UnitClass))
             return Failure(line, "unit \"" + u.Name + "\" has class " +
                                      std::to_string(u.UnitClass) + ", outside 1 to 50");
-        if (u.Exponent == 0)
-            return Failure(line, "unit \"" + u.Name + "\" has the exponent 0");
+        if (std::string problem = UnitRecordProblem(u); !problem.empty())
+            return Failure(line, problem);
         units.push_back(std::move(u));
     }
     if (units.empty())
@@ -66,9 +67,9 @@ double ConvertValue(const ProgramState& state, const std::string& fromName,
         return 0;
     const UnitRecord& a = state.Units[static_cast<size_t>(FindUnit(state, fromName))];
     const UnitRecord& b = state.Units[static_cast<size_t>(FindUnit(state, toName))];
-    const double link = state.Matrix(b.UnitClass, a.UnitClass);
-    if (a.UnitClass != b.UnitClass && link == 0)
+    if (!state.Matrix.links(b.UnitClass, a.UnitClass))
         return 0;
+    const double link = state.Matrix(b.UnitClass, a.UnitClass);
     const double s = a.Factor * std::pow(value, a.Exponent) + a.Offset;
     const double t = link * s;
     return std::pow((t - b.Offset) / b.Factor, 1 / b.Exponent);

@@ -39,8 +39,9 @@ bool SaveReport(ProgramState& state, Ui& ui, SaveDialog& dialog, const std::stri
                 const std::string& text)
 {
     const std::string& lb = state.LineBreak;
+    // The full path is remembered: a plain Save writes where the user chose.
     if (!EqualsNoCase(mode, "SaveAs") && !state.LastSavedReportName.empty()) {
-        const std::string path = state.ProgramFolder + state.LastSavedReportName;
+        const std::string& path = state.LastSavedReportName;
         const Answer a = ui.messageBox("Report Saved as " + lb + "  " + path + lb + lb +
                                            "Replace Saved Report" + lb + "with Current Text ?",
                                        "Omvik Report", Icon::Exclamation, Buttons::OkCancel);
@@ -52,16 +53,19 @@ bool SaveReport(ProgramState& state, Ui& ui, SaveDialog& dialog, const std::stri
         return true;
     }
 
-    const std::string proposed = state.ProgramFolder + AutoReportFileName(ui.now());
+    std::string folder = dialog.documentsFolder();
+    if (!state.LastSavedReportName.empty())
+        folder = std::filesystem::path(state.LastSavedReportName).parent_path().string() + "/";
+    const std::string proposed = folder + AutoReportFileName(ui.now());
     state.LastSavedReportName.clear();
-    const std::optional<std::string> chosen = dialog.askSaveFileName(proposed, state.ProgramFolder);
+    const std::optional<std::string> chosen = dialog.askSaveFileName(proposed, folder);
     if (!chosen || chosen->empty())
         return false;
     // A cancelled dialog stops silently; a file that could not be written
     // must not look saved.
     if (!WriteReportFile(*chosen, text, lb))
         return ReportWriteFailure(ui, *chosen, lb);
-    state.LastSavedReportName = std::filesystem::path(*chosen).filename().string();
+    state.LastSavedReportName = *chosen;
     state.ReportDirty = false;
     return true;
 }

@@ -19,6 +19,9 @@ public:
     virtual ~SaveDialog() = default;
     virtual std::optional<std::string> askSaveFileName(const std::string& initialPath,
                                                        const std::string& folder) = 0;
+    // Where a first report is proposed: the user's documents folder, ending
+    // with a separator.
+    virtual std::string documentsFolder() = 0;
 };
 
 // Month code, two-digit day, the elapsed part of the day in ten-thousandths,
@@ -30,8 +33,10 @@ std::string AutoReportFileName(const DateTime& when);
                                    const std::string& lineBreak);
 
 // mode "SaveAs" (any case) always asks for a name; otherwise the file saved
-// earlier in this run is replaced after a confirmation. Returns true when
-// a file was written.
+// earlier in this run (ProgramState::LastSavedReportName, its full path) is
+// replaced after a confirmation. The dialog proposes the automatic name in
+// the folder of that file, or in the documents folder when there is none.
+// Returns true when a file was written.
 bool SaveReport(ProgramState& state, Ui& ui, SaveDialog& dialog, const std::string& mode,
                 const std::string& text);
 

@@ -37,7 +37,7 @@ void AppendReport(ProgramState& state, Ui& ui, ReportView& view, const std::stri
         view.sendToBack();
     }
     if (text == "#") {
-        view.setText(view.text() + state.PendingReportText);
+        view.appendText(state.PendingReportText);
         state.PendingReportText.clear();
         state.ReportDirty = true;
         view.moveCaretToEnd();
@@ -66,8 +66,12 @@ bool ConfirmReportClose(ProgramState& state, Ui& ui, ReportView& view, SaveDialo
     if (state.ReportDirty) {
         const Answer save = ui.messageBox("Save report before closing?", kAppTitle, Icon::Exclamation,
                                           Buttons::YesNo);
-        if (save == Answer::Yes)
-            SaveReport(state, ui, dialog, "", view.text());
+        // A report the user asked to save is not thrown away unsaved: a
+        // cancelled dialog, a declined replacement or a failed write keep it.
+        if (save == Answer::Yes && !SaveReport(state, ui, dialog, "", view.text())) {
+            state.ExitRefused = 1;
+            return false;
+        }
     }
     state.LastSavedReportName.clear();
     return true;

@@ -26,7 +26,8 @@ void BuildReportHeader(ProgramState& state, Ui& ui, ReportView& view);
 void AppendReport(ProgramState& state, Ui& ui, ReportView& view, const std::string& text);
 
 // The close questions of the report window. Returns true when the window
-// may close (its text is then to be discarded); false when the user kept it.
+// may close (its text is then to be discarded); false when the user kept it,
+// or asked to save it and it was not saved.
 bool ConfirmReportClose(ProgramState& state, Ui& ui, ReportView& view, SaveDialog& dialog);
 
 }  // namespace omvik

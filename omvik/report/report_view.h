@@ -16,6 +16,9 @@ public:
     virtual void load() = 0;
     virtual std::string text() const = 0;
     virtual void setText(const std::string& text) = 0;
+    // Adds text at the end, leaving what is there (and the user's undo
+    // history of it) alone.
+    virtual void appendText(const std::string& text) = 0;
     // The header box that carries the user name into the header.
     virtual std::string userName() const = 0;
     virtual void setUserName(const std::string& name) = 0;
@@ -35,6 +38,7 @@ public:
     void load() override { loaded = true; }
     std::string text() const override { return content; }
     void setText(const std::string& text) override { content = text; }
+    void appendText(const std::string& text) override { content += text; }
     std::string userName() const override { return user; }
     void setUserName(const std::string& name) override { user = name; }
     void hideHeaderArea() override {}

@@ -1,6 +1,7 @@
 #include "combo_list.h"
 
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include "qt_text.h"
 
@@ -11,8 +12,19 @@ ComboList::ComboList(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] { emit chosen(); });
 }
+
+ComboList* List(const char* objectName, QWidget* parent)
+{
+    auto* c = new ComboList(parent);
+    c->setObjectName(QLatin1String(objectName));
+    return c;
+}
+
+// Left to the window around the list, which may scroll.
+void ComboList::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
 void ComboList::clear()
 {

@@ -6,6 +6,10 @@
 // clearing and adding items raise nothing; handlers that must not react to
 // the program's own selections test ProgramState::Busy. Opening the list
 // first raises aboutToOpen, where a window may ask its question.
+//
+// A list changes only when the user opens it, or gives it the focus and
+// uses the keyboard: the wheel over a closed list changes nothing (a choice
+// here empties inputs or switches the contaminant) and gives it no focus.
 #pragma once
 
 #include <QComboBox>
@@ -31,6 +35,12 @@ public:
 signals:
     void chosen();
     void aboutToOpen();
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
 };
+
+// A new list with the given object name, the control name of the window design.
+ComboList* List(const char* objectName, QWidget* parent);
 
 }  // namespace omvik::gui

@@ -39,6 +39,7 @@ FrmAbout::FrmAbout(QWidget* parent)
     lblTitle = BoldLabel("lblTitle", title, 13.5, this);
     lblVersion = BoldLabel("lblVersion", QStringLiteral("Version 2.0"), 12, this);
     column->addWidget(lblTitle);
+    column->addSpacing(8);
     column->addWidget(lblVersion);
     column->addSpacing(12);
 

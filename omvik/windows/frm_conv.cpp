@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calc/busy_scope.h"
 #include "calc/calc_context.h"
 #include "combo_list.h"
 #include "data/program_state.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr const char* kUnitTypes[][2] = {
     {"Concentration", "CONC"}, {"Ventilation Rate", "VENT"}, {"Generation Rate", "GEN"}, {"Pressure", "PRES"}};
-
-ComboList* List(const char* name, QWidget* parent)
-{
-    auto* c = new ComboList(parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
 
 }  // namespace
 
@@ -123,8 +117,7 @@ void FrmConv::contaminantChosen()
     ProgramState& s = app_.state();
     if (s.Busy == -1)
         return;
-    s.Busy = -1;
-    app_.ui().setHourglass(true);
+    const BusyScope busy(s, app_.ui());
     const int chosen = comboCont->selection();
     s.CurrentContaminant = static_cast<std::int16_t>(chosen >= 0 ? chosen : comboCont->count() - 1);
     BuildConversionMatrix(s);
@@ -133,8 +126,6 @@ void FrmConv::contaminantChosen()
     FillUnitList(s, app_.ui(), ConvClassCode, *comboToUnit);
     txtFromVal->clear();
     labToVal->clear();
-    app_.ui().setHourglass(false);
-    s.Busy = 0;
 }
 
 void FrmConv::classChosen()
@@ -145,10 +136,9 @@ void FrmConv::classChosen()
     ConvClassCode = UnitTypeCode(comboClass->selectedText());
     if (s.CurrentContaminant == -1) {
         app_.ui().messageBox("Please Select Contaminant First", kAppTitle, Icon::Question, Buttons::Ok);
-        s.Busy = -1;
+        const BusyScope busy(s);
         comboClass->setSelection(-1);
         ConvClassCode.clear();
-        s.Busy = 0;
         return;
     }
     txtFromVal->clear();

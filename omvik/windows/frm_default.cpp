@@ -21,10 +21,9 @@ namespace omvik::gui {
 
 namespace {
 
-ComboList* List(const char* name, QWidget* parent)
+ComboList* WideList(const char* name, QWidget* parent)
 {
-    auto* c = new ComboList(parent);
-    c->setObjectName(QLatin1String(name));
+    ComboList* c = List(name, parent);
     c->setMinimumContentsLength(18);
     return c;
 }
@@ -80,11 +79,11 @@ void FrmDefault::buildControls()
 
     auto* fraStart = new QGroupBox(QStringLiteral("StartUp Defaults"), this);
     auto* start = new QFormLayout(fraStart);
-    comboContamDef = List("comboContamDef", fraStart);
-    comboVentFlowDef = List("comboVentFlowDef", fraStart);
-    comboFiltFlowDef = List("comboFiltFlowDef", fraStart);
-    comboVolDef = List("comboVolDef", fraStart);
-    comboDurDef = List("comboDurDef", fraStart);
+    comboContamDef = WideList("comboContamDef", fraStart);
+    comboVentFlowDef = WideList("comboVentFlowDef", fraStart);
+    comboFiltFlowDef = WideList("comboFiltFlowDef", fraStart);
+    comboVolDef = WideList("comboVolDef", fraStart);
+    comboDurDef = WideList("comboDurDef", fraStart);
     txtPtsDef = new QLineEdit(fraStart);
     txtPtsDef->setObjectName(QStringLiteral("txtPtsDef"));
     txtPtsDef->setAlignment(Qt::AlignRight);
@@ -104,9 +103,9 @@ void FrmDefault::buildControls()
 
     auto* fraUnits = new QGroupBox(QStringLiteral("Units for Specific Contaminants"), this);
     auto* units = new QFormLayout(fraUnits);
-    comboContamUnit = List("comboContamUnit", fraUnits);
-    comboContamConc = List("comboContamConc", fraUnits);
-    comboContamGen = List("comboContamGen", fraUnits);
+    comboContamUnit = WideList("comboContamUnit", fraUnits);
+    comboContamConc = WideList("comboContamConc", fraUnits);
+    comboContamGen = WideList("comboContamGen", fraUnits);
     btnDefSet = Button("btnDefSet", "&Set", fraUnits);
     units->addRow(QStringLiteral("Contaminant"), comboContamUnit);
     units->addRow(QStringLiteral("Concentration Unit"), comboContamConc);

@@ -31,6 +31,8 @@ FrmHelp::FrmHelp(QWidget* parent) : LoadedWindow(parent)
     resize(82 * fm.horizontalAdvance(QLatin1Char('M')) + 40, 36 * fm.lineSpacing());
 }
 
+void FrmHelp::reject() { close(); }
+
 bool FrmHelp::showFile(const std::string& path)
 {
     QFile file(Qs(path));

@@ -21,6 +21,10 @@ public:
 
     QListWidget* lstHelp = nullptr;
     QPushButton* Command1 = nullptr;
+
+protected:
+    // Esc closes the viewer, as "&Close" does.
+    void reject() override;
 };
 
 }  // namespace omvik::gui

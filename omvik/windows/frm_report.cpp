@@ -82,6 +82,18 @@ void FrmReport::setText(const std::string& text)
     txtReport->setPlainText(t);
 }
 
+void FrmReport::appendText(const std::string& text)
+{
+    QString t = Qs(text);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A cursor of its own: the user's caret and scroll position are not moved.
+    QTextCursor end(txtReport->document());
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    end.insertText(t);
+    end.endEditBlock();
+}
+
 std::string FrmReport::userName() const { return Ss(txtUser->text()); }
 void FrmReport::setUserName(const std::string& name) { txtUser->setText(Qs(name)); }
 void FrmReport::hideHeaderArea() { fraHeader->hide(); }
@@ -98,6 +110,8 @@ bool FrmReport::queryClose()
 {
     return ConfirmReportClose(app_.state(), app_.ui(), app_.reportView(), app_.saveDialog());
 }
+
+void FrmReport::reject() { close(); }
 
 void FrmReport::resizeEvent(QResizeEvent* e)
 {

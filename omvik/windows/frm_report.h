@@ -1,6 +1,7 @@
 // frmReport: the report text in an editable fixed-pitch box, and the
 // hidden header area that carries the user name into the header. Closing
-// it asks the report's close questions and discards the text.
+// it (close box or Esc) asks the report's close questions and discards the
+// text.
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ public:
     // The report text with CR LF line ends, as the core keeps it.
     std::string text() const;
     void setText(const std::string& text);
+    // Adds text at the end as one edit the user can undo; the view and the
+    // user's own undo history stay.
+    void appendText(const std::string& text);
     std::string userName() const;
     void setUserName(const std::string& name);
     void hideHeaderArea();
@@ -39,6 +43,8 @@ public:
 
 protected:
     bool queryClose() override;
+    // Esc asks the close question, as the close box does.
+    void reject() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "calc/steady.h"
+#include "calc/busy_scope.h"
+#include "calc/number_range.h"
+#include "calc/steady_mode.h"
 #include "combo_list.h"
 #include "data/defaults_file.h"
 #include "data/number_text.h"
@@ -24,13 +26,6 @@
 namespace omvik::gui {
 
 namespace {
-
-ComboList* List(const char* name, QWidget* parent)
-{
-    auto* c = new ComboList(parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
 
 QGroupBox* Frame(const char* title, QWidget* parent)
 {
@@ -204,21 +199,26 @@ void FrmSteady::RefreshSteadyUnits()
     txtFiltEffStdy->clear();
     txtVentOutStdy->clear();
     FillUnitList(s, app_.ui(), s.SteadyMode, *comboCalcStdy);
+    refreshed_.mark(s);
 }
 
 void FrmSteady::onActivate()
 {
     ProgramState& s = app_.state();
-    if (comboVentFlowStdy->selection() < 0) {
-        FillUnitList(s, app_.ui(), "VENT", *comboVentFlowStdy);
-        txtVentFlowStdy->clear();
-        txtFiltFlowStdy->clear();
-        FillUnitList(s, app_.ui(), "FILT", *comboFiltFlowStdy);
-        SelectListItem(*comboVentFlowStdy, s.Defaults.VentUnit);
-        SelectListItem(*comboFiltFlowStdy, s.Defaults.FiltUnit);
-    }
-    if (comboContamStdy->selection() != s.CurrentContaminant && s.CurrentContaminant != -1)
+    // Only a contaminant chosen elsewhere or new saved defaults refill the
+    // lists; focus coming back alone keeps what the user typed.
+    if (refreshed_.changed(s)) {
+        if (comboVentFlowStdy->selection() < 0) {
+            FillUnitList(s, app_.ui(), "VENT", *comboVentFlowStdy);
+            txtVentFlowStdy->clear();
+            txtFiltFlowStdy->clear();
+            FillUnitList(s, app_.ui(), "FILT", *comboFiltFlowStdy);
+            SelectListItem(*comboVentFlowStdy, s.Defaults.VentUnit);
+            SelectListItem(*comboFiltFlowStdy, s.Defaults.FiltUnit);
+        }
         RefreshSteadyUnits();
+        refreshed_.mark(s);
+    }
     chkReportStdy->setChecked(s.SaveToReport != 0);
 }
 
@@ -227,12 +227,9 @@ void FrmSteady::contaminantChosen()
     ProgramState& s = app_.state();
     if (s.Busy == -1)
         return;
-    s.Busy = -1;
-    app_.ui().setHourglass(true);
+    const BusyScope busy(s, app_.ui());
     s.CurrentContaminant = static_cast<std::int16_t>(comboContamStdy->selection());
     RefreshSteadyUnits();
-    app_.ui().setHourglass(false);
-    s.Busy = 0;
 }
 
 void FrmSteady::askContaminantFirst(ComboList* list)
@@ -245,18 +242,19 @@ void FrmSteady::calculate()
 {
     ProgramState& s = app_.state();
     CalcInputs& in = s.Inputs;
-    const auto number = [](QLineEdit* t) { return ReadNumber(Ss(t->text())); };
+    InputNumbers numbers;
+    const auto number = [&](QLineEdit* t, const char* field) { return numbers.read(field, Ss(t->text())); };
     in.GenUnit = comboGenRateStdy->selectedText();
-    in.GenRate = number(txtGenRateStdy);
+    in.GenRate = number(txtGenRateStdy, "Generation Rate");
     in.VentUnit = comboVentFlowStdy->selectedText();
-    in.VentRate = number(txtVentFlowStdy);
+    in.VentRate = number(txtVentFlowStdy, "Ventilation Rate");
     in.OutdoorUnit = comboVentOutStdy->selectedText();
-    in.OutdoorConc = number(txtVentOutStdy);
-    in.FilterEfficiency = number(txtFiltEffStdy);
+    in.OutdoorConc = number(txtVentOutStdy, "Outdoor Concentration");
+    in.FilterEfficiency = number(txtFiltEffStdy, "Filter Efficiency");
     in.FiltUnit = comboFiltFlowStdy->selectedText();
-    in.FiltFlow = number(txtFiltFlowStdy);
+    in.FiltFlow = number(txtFiltFlowStdy, "Filtration Flow Rate");
     in.IndoorUnit = comboConcStdy->selectedText();
-    in.IndoorConc = number(txtConcStdy);
+    in.IndoorConc = number(txtConcStdy, "Indoor Concentration");
     in.ReportFlag = chkReportStdy->isChecked() ? 1 : 0;
 
     const std::string out = comboCalcStdy->selectedText();
@@ -265,22 +263,12 @@ void FrmSteady::calculate()
         return;
     }
     CalcContext ctx = app_.context();
-    double shown = 0;
-    if (s.SteadyMode == "GEN") {
-        in.GenUnit = out;
-        CalcSteadyGeneration(ctx);
-        shown = in.GenRate;
-    } else if (s.SteadyMode == "VENT") {
-        in.VentUnit = out;
-        CalcSteadyVentilation(ctx);
-        shown = in.VentRate;
-    } else {
-        in.IndoorUnit = out;
-        CalcSteadyConcentration(ctx);
-        shown = in.IndoorConc;
-    }
+    // A number too large for the program is refused before any calculation.
+    if (!numbers.inRange(ctx))
+        return;
     // Shown also after a refusal: then it is what the disabled box held.
-    lblCalcStdy->setText(Qs(FormatSci(shown, app_.ui().decimalSeparator())));
+    const SteadyResult result = CalcSteady(ctx, out);
+    lblCalcStdy->setText(Qs(FormatSci(result.shown, app_.ui().decimalSeparator())));
 }
 
 }  // namespace omvik::gui

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "loaded_window.h"
+#include "refresh_stamp.h"
 
 class QCheckBox;
 class QLabel;
@@ -58,6 +59,7 @@ private:
     void askContaminantFirst(ComboList* list);
 
     OmvikApp& app_;
+    RefreshStamp refreshed_;
 };
 
 }  // namespace omvik::gui

@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "calc/busy_scope.h"
 #include "calc/calc_context.h"
 #include "calc/data_points.h"
+#include "calc/number_range.h"
 #include "combo_list.h"
 #include "data/number_text.h"
 #include "data/program_state.h"
@@ -22,17 +24,6 @@
 #include "qt_text.h"
 
 namespace omvik::gui {
-
-namespace {
-
-ComboList* List(const char* name, QWidget* parent)
-{
-    auto* c = new ComboList(parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
-
-}  // namespace
 
 FrmTrans::FrmTrans(OmvikApp& app, QWidget* parent) : LoadedWindow(parent), app_(app)
 {
@@ -135,7 +126,11 @@ void FrmTrans::buildControls()
     txtListTrans = new QPlainTextEdit(this);
     txtListTrans->setObjectName(QStringLiteral("txtListTrans"));
     txtListTrans->setFont(fixed);
-    txtListTrans->setReadOnly(false);
+    // The table is the calculation's: read and copied, not typed into; Tab
+    // moves on to the next control.
+    txtListTrans->setReadOnly(true);
+    txtListTrans->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtListTrans->setTabChangesFocus(true);
     txtListTrans->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtListTrans->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QFontMetrics fm(fixed);
@@ -188,8 +183,12 @@ void FrmTrans::onActivate()
         CopyList(*app_.steady().comboContamStdy, *comboContamTrans);
         comboContamTrans->setSelection(-1);
     }
-    if (comboContamTrans->selection() != s.CurrentContaminant && s.CurrentContaminant != -1)
+    // Only a contaminant chosen elsewhere or new saved defaults refill the
+    // lists; focus coming back alone keeps what the user typed.
+    if (refreshed_.changed(s)) {
         RefreshTransientUnits();
+        refreshed_.mark(s);
+    }
     chkReportTrans->setChecked(s.SaveToReport != 0);
 }
 
@@ -198,12 +197,9 @@ void FrmTrans::contaminantChosen()
     ProgramState& s = app_.state();
     if (s.Busy == -1 || comboContamTrans->selection() < 0)
         return;
-    s.Busy = -1;
-    app_.ui().setHourglass(true);
+    const BusyScope busy(s, app_.ui());
     s.CurrentContaminant = static_cast<std::int16_t>(comboContamTrans->selection());
     RefreshTransientUnits();
-    app_.ui().setHourglass(false);
-    s.Busy = 0;
 }
 
 void FrmTrans::RefreshTransientUnits()
@@ -222,6 +218,7 @@ void FrmTrans::RefreshTransientUnits()
     txtOutConcTrans->clear();
     FillUnitList(s, app_.ui(), "CONC", *comboVentOutTrans);
     SelectListItem(*comboVentOutTrans, c->DefaultConcUnit);
+    refreshed_.mark(s);
 }
 
 void FrmTrans::setDataPoints() { SetDataPoints(app_.state(), app_.ui()); }
@@ -239,19 +236,20 @@ void FrmTrans::calculate()
 {
     ProgramState& s = app_.state();
     CalcInputs& in = s.Inputs;
-    const auto number = [](QLineEdit* t) { return ReadNumber(Ss(t->text())); };
+    InputNumbers numbers;
+    const auto number = [&](QLineEdit* t, const char* field) { return numbers.read(field, Ss(t->text())); };
     in.GenUnit = comboGenRateTrans->selectedText();
-    in.GenRate = number(txtGenRateTrans);
+    in.GenRate = number(txtGenRateTrans, "Generation Rate");
     in.VentUnit = comboVentFlowTrans->selectedText();
-    in.VentRate = number(txtVentFlowTrans);
+    in.VentRate = number(txtVentFlowTrans, "Ventilation Rate");
     in.InitialUnit = comboInitConcTrans->selectedText();
-    in.InitialConc = number(txtInitConcTrans);
+    in.InitialConc = number(txtInitConcTrans, "Initial Indoor Concentration");
     in.OutdoorUnit = comboVentOutTrans->selectedText();
-    in.OutdoorConc = number(txtOutConcTrans);
+    in.OutdoorConc = number(txtOutConcTrans, "Outdoor Concentration");
     in.VolumeUnit = comboVolTrans->selectedText();
-    in.Volume = number(txtVolTrans);
+    in.Volume = number(txtVolTrans, "Volume");
     in.DurationUnit = comboDurTrans->selectedText();
-    in.Duration = number(txtDurTrans);
+    in.Duration = number(txtDurTrans, "Duration");
     in.ReportFlag = chkReportTrans->isChecked() ? 1 : 0;
     in.GraphFlag = chkGraphTrans->isChecked() ? 1 : 0;
 
@@ -259,6 +257,8 @@ void FrmTrans::calculate()
     // Addressing the graph loads its window, hidden, when it is not loaded.
     FrmGraph& graph = app_.graph();
     CalcContext ctx = app_.context();
+    if (!numbers.inRange(ctx))
+        return;
     CalcTransient(ctx, *this, graph.feed());
     if (!txtListTrans->toPlainText().isEmpty() && in.GraphFlag == 1) {
         graph.show();

@@ -7,6 +7,7 @@
 
 #include "calc/transient.h"
 #include "loaded_window.h"
+#include "refresh_stamp.h"
 
 class QCheckBox;
 class QLabel;
@@ -60,6 +61,7 @@ private:
     void clearTable();
 
     OmvikApp& app_;
+    RefreshStamp refreshed_;
 };
 
 }  // namespace omvik::gui

@@ -67,8 +67,12 @@ W& OmvikApp::load(QPointer<W>& slot)
         else
             w = new W(*this, owner());
         slot = w;
+        places_.place(*w, main_);
         // Unloaded at once on close, although deletion comes later.
-        QObject::connect(w, &LoadedWindow::unloaded, w, [&slot] { slot.clear(); });
+        QObject::connect(w, &LoadedWindow::unloaded, w, [this, w, &slot] {
+            places_.remember(*w);
+            slot.clear();
+        });
     }
     return *slot;
 }

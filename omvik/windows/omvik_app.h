@@ -13,6 +13,7 @@
 
 #include "calc/calc_context.h"
 #include "report_link.h"
+#include "window_places.h"
 
 namespace omvik {
 class Ui;
@@ -98,6 +99,7 @@ private:
     GraphFactory& graphs_;
     ReportLink reportLink_;
     std::function<void()> endProgram_;
+    WindowPlaces places_;
 
     QPointer<FrmMain> main_;
     QPointer<FrmSteady> steady_;

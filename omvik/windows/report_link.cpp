@@ -9,6 +9,7 @@ bool ReportLink::isLoaded() const { return app_.reportIfLoaded() != nullptr; }
 void ReportLink::load() { app_.loadReportWindow(); }
 std::string ReportLink::text() const { return app_.loadReportWindow().text(); }
 void ReportLink::setText(const std::string& text) { app_.loadReportWindow().setText(text); }
+void ReportLink::appendText(const std::string& text) { app_.loadReportWindow().appendText(text); }
 std::string ReportLink::userName() const { return app_.loadReportWindow().userName(); }
 void ReportLink::setUserName(const std::string& name) { app_.loadReportWindow().setUserName(name); }
 void ReportLink::hideHeaderArea() { app_.loadReportWindow().hideHeaderArea(); }

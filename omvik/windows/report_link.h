@@ -16,6 +16,7 @@ public:
     void load() override;
     std::string text() const override;
     void setText(const std::string& text) override;
+    void appendText(const std::string& text) override;
     std::string userName() const override;
     void setUserName(const std::string& name) override;
     void hideHeaderArea() override;

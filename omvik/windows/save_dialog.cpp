@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include "qt_text.h"
 
@@ -18,6 +19,14 @@ std::string SavePathProblem(const std::string& path)
     if (file.exists() ? !file.isWritable() : !dir.isWritable())
         return "The file " + Ss(QDir::toNativeSeparators(file.absoluteFilePath())) + " cannot be written.";
     return {};
+}
+
+std::string QtSaveDialog::documentsFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return Ss(QDir(folder).absolutePath() + QLatin1Char('/'));
 }
 
 std::optional<std::string> QtSaveDialog::askSaveFileName(const std::string& initialPath,

@@ -13,6 +13,8 @@ class QtSaveDialog : public omvik::SaveDialog {
 public:
     std::optional<std::string> askSaveFileName(const std::string& initialPath,
                                                const std::string& folder) override;
+    // The user's documents folder, or the home folder when there is none.
+    std::string documentsFolder() override;
 };
 
 // Why a chosen path cannot take a report file, empty when it can.

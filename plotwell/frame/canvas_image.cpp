@@ -89,25 +89,30 @@ void CanvasImage::clear()
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
 {
-    if (drawsHairline() && from != to && (from.x() == to.x() || from.y() == to.y())) {
-        // A solid one-pixel line along a row or a column inside the image is
-        // the run from `from` up to, without, `to`, which fillRect paints
-        // without Qt's line rasteriser (the grid's lines, every redraw).
-        const bool row = from.y() == to.y();
-        const qint64 a = row ? from.x() : from.y();
-        const qint64 b = row ? to.x() : to.y();
-        const qint64 first = b > a ? a : b + 1;
-        const qint64 last = b > a ? b - 1 : a;
-        const qint64 across = row ? from.y() : from.x();
+    if (from == to)
+        return;
+    // A solid one-pixel horizontal or vertical line inside the image is the run of
+    // pixels from `from` up to, without, `to`, which fillRect paints without Qt's
+    // line rasteriser or a pen; so is a short diagonal, pixel by pixel.
+    const int adx = std::abs(to.x() - from.x());
+    const int ady = std::abs(to.y() - from.y());
+    const bool straight = adx == 0 || ady == 0;
+    const bool shortDiagonal = adx == ady && adx <= 8;
+    if ((straight || shortDiagonal) && drawsHairline() && image_.rect().contains(from) &&
+        image_.rect().contains(to)) {
         const QColor penColor = color(state().penColor);
-        const qint64 length = row ? image_.width() : image_.height();
-        const qint64 breadth = row ? image_.height() : image_.width();
-        if (penColor.alpha() == 255 && first >= 0 && last < length && across >= 0 && across < breadth) {
-            const int n = int(last - first + 1);
-            if (row)
-                painter_.fillRect(int(first), int(across), n, 1, penColor);
-            else
-                painter_.fillRect(int(across), int(first), 1, n, penColor);
+        if (penColor.alpha() == 255) {
+            const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
+                              to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
+            const QPoint last = to - step;
+            if (straight) {
+                painter_.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                                        QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                                  penColor);
+            } else {
+                for (QPoint p = from; p != to; p += step)
+                    painter_.fillRect(p.x(), p.y(), 1, 1, penColor);
+            }
             return;
         }
     }

@@ -22,8 +22,8 @@ struct PersistedProperty {
     std::function<void(P&, const Variant&)> set;
     Variant defaultValue;
     bool defaultIsAmbientFont = false; // the default is the host's font, known only at run time
-    int writeOrder = 0;
-    int readOrder = 0;
+    int writeOrder = 0; // 0: never written (a key stored twice has one row per write)
+    int readOrder = 0;  // 0: never read
 
     Variant defaultFor(const QFont& ambientFont) const
     {
@@ -59,7 +59,8 @@ std::vector<const PersistedProperty<P>*> inOrder(const std::vector<PersistedProp
 {
     std::vector<const PersistedProperty<P>*> rows;
     for (const auto& r : table)
-        rows.push_back(&r);
+        if (r.*order != 0)
+            rows.push_back(&r);
     std::stable_sort(rows.begin(), rows.end(), [order](auto* a, auto* b) { return a->*order < b->*order; });
     return rows;
 }

@@ -1,7 +1,6 @@
 #include "line_graph.h"
 
 #include "frame/class_registry.h"
-#include "frame/scope_exit.h"
 #include "line_graph_p.h"
 
 #include <QDateTime>
@@ -30,38 +29,6 @@ ControlTraits lineGraphTraits()
 } // namespace
 
 // --- Model events: redraw when asked, then re-raise to the host -------------------
-
-void LineGraphPrivate::GoRefresh()
-{
-    q->relayModelEvent(QStringLiteral("Series_GoRefresh"), true, kNoEvent, {}, [] {});
-}
-
-void LineGraphPrivate::SeriesAdded(int32_t seriesIndex, bool refresh)
-{
-    Variant args[] = {seriesIndex};
-    q->relayModelEvent(QStringLiteral("Series_SeriesAdded"), refresh, LineGraph::evSeriesAdded, args,
-                       [&] { emit q->SeriesAdded(seriesIndex); });
-}
-
-void LineGraphPrivate::SeriesRemoved(bool refresh)
-{
-    q->relayModelEvent(QStringLiteral("Series_SeriesRemoved"), refresh, LineGraph::evSeriesRemoved, {},
-                       [&] { emit q->SeriesRemoved(); });
-}
-
-void LineGraphPrivate::PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
-{
-    Variant args[] = {seriesIndex, pointIndex};
-    q->relayModelEvent(QStringLiteral("Series_PointAdded"), refresh, LineGraph::evPointAdded, args,
-                       [&] { emit q->PointAdded(seriesIndex, pointIndex); });
-}
-
-void LineGraphPrivate::PointRemoved(int32_t seriesIndex, bool refresh)
-{
-    Variant args[] = {seriesIndex};
-    q->relayModelEvent(QStringLiteral("Series_PointRemoved"), refresh, LineGraph::evPointRemoved, args,
-                       [&] { emit q->PointRemoved(seriesIndex); });
-}
 
 void LineGraphPrivate::BaseLinesRefresh()
 {
@@ -92,10 +59,7 @@ LineGraph::~LineGraph()
 
 void LineGraph::teardown()
 {
-    flags().Terminating = true;
-    ScopeExit reset([&] { flags().Terminating = false; });
-    guard(moduleName(), QStringLiteral("UserControl_Terminate"), [&] {
-        setDoUpdate(false);
+    tearDown([&] {
         if (d->series) {
             d->series->setSuppressEvents(true);
             d->series->Clear();

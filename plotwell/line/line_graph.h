@@ -5,6 +5,7 @@
 
 #include "base_line_collection.h"
 #include "frame/graph_control.h"
+#include "frame/series_event_relay.h"
 #include "increment_collection.h"
 #include "line_graph_layout.h"
 #include "line_graph_properties.h"
@@ -96,6 +97,7 @@ protected:
 
 private:
     friend class LineGraphPrivate;
+    friend class SeriesEventRelay<LineGraph>;
     void teardown();
     // What the renderer draws; `drawn` receives the hit areas (none: left alone).
     LineGraphScene scene(DrawnAreas* drawn) const;

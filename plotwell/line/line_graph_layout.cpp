@@ -1,6 +1,6 @@
 #include "line_graph_layout.h"
 
-#include "axis_label_format.h"
+#include "frame/axis_label_format.h"
 #include "frame/canvas.h"
 #include "frame/error.h"
 

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "frame/error.h"
+#include "frame/to_pixel.h"
 #include "line_graph_properties.h"
 
 #include <QSize>
@@ -86,19 +87,5 @@ LineGraphLayout computeLineGraphLayout(const LineGraphProperties& props, const L
 
 // A measure that asks the canvas (with its font in force).
 TextMeasure measureOn(const Canvas& canvas);
-
-// Value → pixel, rounded to a 32-bit integer (nearest, halves to even).
-// Coordinates beyond ±2^30 pixels (and NaN) are an overflow: they cannot be drawn.
-inline int toPixel(double value)
-{
-    constexpr double kLimit = double(1 << 30);
-    if (!(std::fabs(value) <= kLimit)) [[unlikely]]
-        throw Error::overflow();
-    // Adding 1.5 * 2^52 leaves no fraction bits, so the addition itself rounds
-    // to the nearest integer, halves to even; the low 32 bits of the sum are
-    // that integer. Inline and exact for |value| < 2^31, unlike a library call.
-    const double shifted = value + 6755399441055744.0;
-    return int(int32_t(uint32_t(std::bit_cast<uint64_t>(shifted))));
-}
 
 } // namespace plotwell

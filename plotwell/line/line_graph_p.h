@@ -1,20 +1,21 @@
 // The line graph's private part: its state and its listening to the model.
 #pragma once
 
+#include "frame/series_event_relay.h"
 #include "line_graph.h"
 #include "print/print_options.h"
 
 namespace plotwell {
 
-class LineGraphPrivate final : public lngrfSeriesColListener, public lngrfBaseLineColListener {
+class LineGraphPrivate final : public SeriesEventRelay<LineGraph>, public lngrfBaseLineColListener {
 public:
-    explicit LineGraphPrivate(LineGraph* q) : q(q) {}
+    explicit LineGraphPrivate(LineGraph* q)
+        : SeriesEventRelay(q, {LineGraph::evSeriesAdded, LineGraph::evSeriesRemoved, LineGraph::evPointAdded,
+                               LineGraph::evPointRemoved}),
+          q(q)
+    {
+    }
 
-    void GoRefresh() override;
-    void SeriesAdded(int32_t seriesIndex, bool refresh) override;
-    void SeriesRemoved(bool refresh) override;
-    void PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh) override;
-    void PointRemoved(int32_t seriesIndex, bool refresh) override;
     void BaseLinesRefresh() override;
 
     LineGraph* q;

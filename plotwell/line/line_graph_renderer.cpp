@@ -1,6 +1,6 @@
 #include "line_graph_renderer.h"
 
-#include "axis_label_format.h"
+#include "frame/axis_label_format.h"
 #include "base_line_collection.h"
 #include "frame/canvas.h"
 #include "frame/color_value.h"

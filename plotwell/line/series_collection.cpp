@@ -1,7 +1,6 @@
 #include "series_collection.h"
 
 #include "frame/guard.h"
-#include "frame/scope_exit.h"
 
 namespace plotwell {
 
@@ -17,7 +16,7 @@ Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
         series->setParent(this);
         series->setName(name);
         series->setColor(color);
-        items_.append(series, name);
+        appendSeries(series, name);
         if (listener_)
             listener_->SeriesAdded(items_.count(), true);
         setOwnDirty(true);
@@ -33,84 +32,11 @@ void lngrfSeriesCol::Remove(const Variant& index)
             throw Error::objectRequired();
         series->Points()->Clear();
         series->releasePoints();
-        names_.remove(series.get(), series->Name());
         series->setParent(nullptr);
-        items_.removeAt(items_.indexOf(series.get()));
+        removeSeries(series.get());
         if (listener_)
             listener_->SeriesRemoved(!clearing_);
         setOwnDirty(true);
-    });
-}
-
-void lngrfSeriesCol::Clear()
-{
-    guard(className(), QStringLiteral("Clear"), [&] {
-        {
-            clearing_ = true;
-            ScopeExit reset([&] { clearing_ = false; });
-            items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
-        }
-        // Raised directly: also during teardown, when SuppressEvents is set.
-        if (listener_)
-            listener_->GoRefresh();
-    });
-}
-
-void lngrfSeriesCol::renamed(const lngrfSeriesEl* series, const QString& from, const QString& to)
-{
-    names_.rename(series, from, to);
-}
-
-int32_t lngrfSeriesCol::positionOfName(const QString& text) const
-{
-    return names_.firstPosition(text, [&](const lngrfSeriesEl* s) { return items_.indexOf(s); });
-}
-
-void lngrfSeriesCol::setTitle(const QString& v)
-{
-    title_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setSubject(const QString& v)
-{
-    subject_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setCreator(const QString& v)
-{
-    creator_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::setDescription(const QString& v)
-{
-    description_ = v;
-    setOwnDirty(true);
-}
-
-void lngrfSeriesCol::RaiseGoRefresh()
-{
-    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->GoRefresh();
-    });
-}
-
-void lngrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
-{
-    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->PointAdded(seriesIndex, pointIndex, refresh);
-    });
-}
-
-void lngrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
-{
-    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
-        if (!suppressEvents_ && listener_)
-            listener_->PointRemoved(seriesIndex, refresh);
     });
 }
 

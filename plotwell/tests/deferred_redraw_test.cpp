@@ -4,20 +4,6 @@
 namespace plotwell::test {
 namespace {
 
-class ManualTimer final : public RedrawTimer {
-public:
-    void start() override { active = true; }
-    void stop() override { active = false; }
-    bool isActive() const override { return active; }
-    // One tick of the timer, as the event loop would deliver it while it runs.
-    void fire()
-    {
-        if (active)
-            tick();
-    }
-    bool active = false;
-};
-
 class DeferredRedraw : public LineGraphTest {
 protected:
     void SetUp() override

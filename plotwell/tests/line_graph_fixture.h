@@ -2,6 +2,7 @@
 // host sees them) and its message boxes captured.
 #pragma once
 
+#include "fake_host_fixture.h"
 #include "line/line_graph.h"
 #include "message_capture_fixture.h"
 
@@ -16,17 +17,6 @@ namespace plotwell::test {
 struct RecordedEvent {
     int32_t dispid;
     std::vector<Variant> args;
-};
-
-// A host whose user mode and notices the test controls.
-class FakeHost final : public AmbientHost {
-public:
-    std::optional<bool> mode;
-    QFont ambientFont{QStringLiteral("DejaVu Sans"), 11};
-    QStringList notices;
-    std::optional<bool> userMode() const override { return mode; }
-    QFont font() const override { return ambientFont; }
-    void propertyChanged(const QString& name) override { notices << name; }
 };
 
 class LineGraphTest : public ::testing::Test {

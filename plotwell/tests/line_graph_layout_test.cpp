@@ -3,7 +3,7 @@
 // every coordinate checkable by hand.
 #include "frame/canvas_recording.h"
 #include "frame/color_value.h"
-#include "line/axis_label_format.h"
+#include "frame/axis_label_format.h"
 #include "line/base_line_collection.h"
 #include "line/increment_collection.h"
 #include "line/line_graph_renderer.h"

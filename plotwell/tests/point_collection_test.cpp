@@ -12,7 +12,7 @@ namespace plotwell::test {
 namespace {
 
 // A listener that counts the events and may run a host's handler on PointAdded.
-struct Listener final : lngrfSeriesColListener {
+struct Listener final : SeriesModelListener {
     int added = 0, removed = 0, refreshes = 0;
     std::vector<int32_t> addedPositions;
     std::function<void()> onPointAdded;

@@ -1,6 +1,8 @@
 // plotwell-render run as a user runs it: the README example draws, bad files
 // are refused with a message naming the fault and leave the output untouched.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,6 +50,44 @@ TEST(RenderTool, DrawsTheReadmeExample)
     EXPECT_EQ(image.pixel(0, 0), qRgb(0x20, 0x20, 0x20)); // the border in the text colour
 }
 
+TEST(RenderTool, DrawsBothGanttExamples)
+{
+    const QDir docs = QFileInfo(QStringLiteral(PLOTWELL_RENDER_EXAMPLE)).dir();
+    QTemporaryDir dir;
+    struct Case {
+        const char* file;
+        QRgb bar;      // a task's own colour
+        QRgb recolour; // a colour only a category gives
+    };
+    const Case cases[] = {
+        {"ventilation-works.json", qRgb(0x58, 0xD6, 0x8D), qRgb(0xE6, 0x7E, 0x22)},
+        {"filter-change.json", qRgb(0xEC, 0x70, 0x63), qRgb(0xEC, 0x70, 0x63)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString out = dir.filePath(QStringLiteral("gantt.png"));
+        const ToolRun run = render(docs.filePath(QString::fromLatin1(c.file)), out);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QImage image(out);
+        EXPECT_GT(countColour(image, c.bar), 2000);
+        EXPECT_GT(countColour(image, c.recolour), 2000);
+    }
+}
+
+TEST(RenderTool, DrawsTheBarExample)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("bars.png"));
+    const ToolRun run = render(QStringLiteral(PLOTWELL_RENDER_BAR_EXAMPLE), out);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage image(out);
+    ASSERT_EQ(image.size(), QSize(720, 420));
+    // Five bars of each series, each some 30 pixels wide and at least 6 L/s (100 pixels) high.
+    for (QRgb series : {qRgb(0x2E, 0x86, 0xC1), qRgb(0xE6, 0x7E, 0x22), qRgb(0x27, 0xAE, 0x60)})
+        EXPECT_GT(countColour(image, series), 5 * 30 * 100);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0x20, 0x20, 0x20));
+}
+
 TEST(RenderTool, WritesTheFormatOfTheExtension)
 {
     QTemporaryDir dir;
@@ -71,7 +111,12 @@ TEST(RenderTool, BadFilesAreRefusedAndTheOutputIsLeftAlone)
          "did you mean \"DecimalPlacesy\"?"},
         {R"({"control": "LineGraph", "width": 300, "height": 200, "properties": {"MinX": "zero"}})",
          "properties.MinX: expected a number, found a text"},
-        {R"({"control": "BarGraph", "width": 300, "height": 200})", "BarGraph is not available yet"},
+        {R"({"control": "BarGraph", "width": 300, "height": 200, "series": [{"name": "a", "points": [[1, 2]]}]})",
+         "unknown key \"points\""},
+        {R"({"control": "BarGraph", "width": 300, "height": 200, "series": [{"values": [1, "x"]}]})",
+         "series[0].values[1]: expected a number"},
+        {R"({"control": "BarGraph", "width": 300, "height": 200, "series": [{"values": [1]}], "pointDescriptions": ["a", "b"]})",
+         "pointDescriptions: 2 texts for 1 point positions"},
         {R"({"control": "LineGraph", "width": 0, "height": 200})", "width: expected a whole number from 1 to 10000"},
         {R"({"control": "LineGraph", "width": 300, "height": 200, "series": [{"name": "a"}, {"name": "A"}]})",
          "series \"A\": two series cannot have the same name"},
@@ -79,6 +124,12 @@ TEST(RenderTool, BadFilesAreRefusedAndTheOutputIsLeftAlone)
          "series[0].points[1]: expected a pair [x, y]"},
         {R"({"control": "LineGraph", "width": 300, "height": 200, "properties": {"IncrementHorz": 0}})",
          "Procedure: DrawXAxisMarkers: Division by zero"},
+        {R"({"control": "GanttGraph", "width": 300, "height": 200, "properties": {"MinDate": "yesterday"}})",
+         "properties.MinDate: expected a date \"YYYY-MM-DD\" or a day number"},
+        {R"({"control": "GanttGraph", "width": 300, "height": 200, "resources": [{"tasks": [{"start": 1}]}]})",
+         "resources[0].tasks[0]: a task needs its \"end\""},
+        {R"({"control": "GanttGraph", "width": 300, "height": 200, "resources": [{"name": "a"}, {"name": "A"}]})",
+         "resource \"A\": two resources cannot have the same name"},
     };
     QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("bad.json"));

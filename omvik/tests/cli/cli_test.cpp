@@ -122,6 +122,32 @@ TEST(OmvikCli, RefusalsExitWithStatus2AndTheMessage)
         {{"transient", "--contaminant", "OZONE", "--initial", "1", "PPB", "--vent", "1", "CFM", "--volume", "1",
           "CU METER", "--duration", "1", ""},
          "Please select units for Duration\n"},
+        // Numbers the program cannot hold, typed or reached: never Infinity or NaN.
+        {{"--no-report", "convert", "--contaminant", "carbon monoxide", "--value", "1E400", "--from", "ppm", "--to",
+          "mg/cu meter"},
+         "VALUE IS LARGER THAN ALLOWABLE BY THE PROGRAM.\n"},
+        {{"convert", "--contaminant", "carbon monoxide", "--value", "1.7976931348623157E308", "--from", "ppm", "--to",
+          "ug/cu meter"},
+         "RESULT IS OUTSIDE THE RANGE OF NUMBERS THE PROGRAM CAN HANDLE.  PLEASE CHECK INPUT.\n"},
+        {{"steady", "conc", "--contaminant", "carbon monoxide", "--gen", "1E400", "mg/hr", "--vent", "1E400", "cfm",
+          "--out", "ppm"},
+         "VALUE FOR GENERATION RATE IS LARGER THAN ALLOWABLE BY THE PROGRAM.\n"},
+        {{"steady", "conc", "--contaminant", "carbon monoxide", "--gen", "1E308", "mg/hr", "--vent", "0.01", "cfm",
+          "--out", "ppm"},
+         "RESULT IS OUTSIDE THE RANGE OF NUMBERS THE PROGRAM CAN HANDLE.  PLEASE CHECK INPUT.\n"},
+        {{"transient", "--contaminant", "OZONE", "--initial", "1", "PPB", "--gen", "1", "MG/HR", "--vent", "1E-320",
+          "CFM", "--volume", "1", "CU METER", "--duration", "1", "HOUR"},
+         "RESULT IS OUTSIDE THE RANGE OF NUMBERS THE PROGRAM CAN HANDLE.  PLEASE CHECK INPUT.\n"},
+        {{"transient", "--contaminant", "OZONE", "--initial", "1", "PPB", "--vent", "1", "CFM", "--volume", "1",
+          "CU METER", "--duration", "&H" + std::string(300, 'F'), "HOUR"},
+         "VALUE FOR DURATION IS LARGER THAN ALLOWABLE BY THE PROGRAM.\n"},
+        // A 0 between classes the matrix does not link is no answer.
+        {{"--no-report", "convert", "--contaminant", "radon", "--value", "4", "--from", "pci/l", "--to", "ug/cu meter"},
+         "PCI/L cannot be converted directly to UG/CU METER for this contaminant.  "
+         "Convert PCI/L to KG/KG first, then KG/KG to UG/CU METER.\n"},
+        {{"convert", "--contaminant", "particulates", "--value", "4", "--from", "particles/l", "--to", "ug/cu meter"},
+         "PARTICLES/L cannot be converted directly to UG/CU METER for this contaminant.  "
+         "Convert PARTICLES/L to KG/KG first, then KG/KG to UG/CU METER.\n"},
     };
     for (const auto& c : cases) {
         const CliRun r = Cli(c.args);

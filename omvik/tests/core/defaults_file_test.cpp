@@ -60,6 +60,27 @@ TEST_F(DefaultsFile, UnknownDefaultContaminantKeepsTheCurrentOne)
     EXPECT_EQ(state.CurrentContaminant, 3);
 }
 
+// The saved "Save to Report" is what the calculation windows start with; a
+// file that stops before it leaves the shared state alone.
+TEST_F(DefaultsFile, SavedSaveToReportIsApplied)
+{
+    const struct {
+        const char* file;
+        std::int16_t before, after;
+    } cases[] = {
+        {"\"\",\"CFM\",\"CFM\",\"HOUR\",\"CU FT\",40,\"\",0\r\n", 1, 0},
+        {"\"\",\"CFM\",\"CFM\",\"HOUR\",\"CU FT\",40,\"\",1\r\n", 0, 1},
+        {"\"\",\"CFM\",\"CFM\",\"HOUR\",\"CU FT\",40\r\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        folder.write("DEFAULT.TXT", c.file);
+        state.SaveToReport = c.before;
+        LoadDataFiles(state, ui, master);
+        EXPECT_EQ(state.SaveToReport, c.after);
+    }
+}
+
 TEST_F(DefaultsFile, SavedDefaultsReadBackTheSame)
 {
     LoadDataFiles(state, ui, master);
@@ -100,18 +121,31 @@ TEST_F(DefaultsFile, PartlyReadContaminantsAreNeverWrittenBack)
     EXPECT_EQ(ui.messages.back().title, "Omvik-Tools File Error");
 }
 
-TEST_F(DefaultsFile, ZeroDensityRatioIsRefusedNamingTheRecord)
+TEST_F(DefaultsFile, DensityRatiosWithoutPhysicalSenseAreRefusedNamingTheRecord)
 {
-    folder.write("CONT.TXT",
-                 "\"A\",0,\"PPM\",\"KG/HR\",1,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
-                 "\"B\",0,\"PPM\",\"KG/HR\",0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
-    LoadDataFiles(state, ui, master);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              "File \\OMVIK\\CONT.TXT, line 2: contaminant \"B\" has the density ratio 0.\n"
-              "Reading stops at this record.");
-    EXPECT_EQ(state.ContaminantCount(), 1);
-    EXPECT_FALSE(state.ContaminantsComplete);
+    const struct {
+        const char* ratio;
+        const char* said;
+    } cases[] = {
+        {"0", "has the density ratio 0"},
+        {"-1", "has the density ratio -1, outside 1E-04 to 1E+04"},
+        {"1E300", "has the density ratio 1E+300, outside 1E-04 to 1E+04"},
+        {"1E-320", "has the density ratio 1E-320, outside 1E-04 to 1E+04"},
+    };
+    for (const auto& c : cases) {
+        ui.messages.clear();
+        folder.write("CONT.TXT",
+                     "\"A\",0,\"PPM\",\"KG/HR\",1,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                     "\"B\",0,\"PPM\",\"KG/HR\"," + std::string(c.ratio) +
+                         ",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        LoadDataFiles(state, ui, master);
+        ASSERT_EQ(ui.messages.size(), 1u) << c.ratio;
+        EXPECT_EQ(ui.messages[0].text, std::string("File \\OMVIK\\CONT.TXT, line 2: contaminant \"B\" ") + c.said +
+                                           ".\nReading stops at this record.");
+        EXPECT_EQ(ui.messages[0].title, "Omvik-Tools Error");
+        EXPECT_EQ(state.ContaminantCount(), 1) << c.ratio;  // the record before it stays
+        EXPECT_FALSE(state.ContaminantsComplete) << c.ratio;
+    }
 }
 
 TEST_F(DefaultsFile, MissingContaminantFileSaysSo)

@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "data/number_text.h"
 
@@ -37,7 +39,41 @@ TEST(ReadNumber, LenientPrefixRule)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.expected) << c.name;
-    EXPECT_TRUE(std::isinf(ReadNumber("1E999")));
+}
+
+// A number beyond the range of a double is never an infinity: it reads as
+// the largest double of its sign and says so; one too small reads as 0 (or
+// the nearest subnormal), however it is written.
+TEST(ReadNumber, OutOfRangeIsReportedNeverInfinite)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const std::string zeros320(320, '0');
+    const struct {
+        const char* name;
+        std::string text;
+        double expected;
+        bool tooLarge;
+    } cases[] = {
+        {"exponent too large", "1E400", largest, true},
+        {"negative, exponent too large", "-1E400", -largest, true},
+        {"D exponent too large", "2D999", largest, true},
+        {"ten thousand digits", std::string(10000, '9'), largest, true},
+        {"huge exponent digits", "1E" + std::string(10000, '9'), largest, true},
+        {"hexadecimal too large", "&H" + std::string(300, 'F'), largest, true},
+        {"largest double", "1.7976931348623157E308", largest, false},
+        {"subnormal written without exponent", "." + zeros320 + "1", 1E-321, false},
+        {"below every double, no exponent", "." + std::string(400, '0') + "1", 0, false},
+        {"negative below every double", "-1E-400", 0, false},
+        {"huge negative exponent digits", "5E-" + std::string(10000, '9'), 0, false},
+        {"zero with huge exponent", "0E999", 0, false},
+        {"in range", "1E300", 1E300, false},
+    };
+    for (const auto& c : cases) {
+        const TypedNumber n = ReadTypedNumber(c.text);
+        EXPECT_EQ(n.value, c.expected) << c.name;
+        EXPECT_EQ(n.tooLarge, c.tooLarge) << c.name;
+        EXPECT_TRUE(std::isfinite(ReadNumber(c.text))) << c.name;
+    }
 }
 
 TEST(FormatSci, PatternAndRounding)

@@ -12,11 +12,13 @@ namespace {
 struct ScriptedDialog : SaveDialog {
     std::vector<std::pair<std::string, std::string>> asked;
     std::optional<std::string> answer;
+    std::string documents = "/home/user/Documents/";
     std::optional<std::string> askSaveFileName(const std::string& initialPath, const std::string& folder) override
     {
         asked.emplace_back(initialPath, folder);
         return answer;
     }
+    std::string documentsFolder() override { return documents; }
 };
 
 class Report : public test::CalcFixture {
@@ -88,19 +90,26 @@ TEST_F(Report, CloseQuestions)
     EXPECT_EQ(ui.messages[0].icon, Icon::None);
     EXPECT_EQ(ui.messages[0].buttons, Buttons::OkCancel);
 
-    // Dirty: asked to save; Yes with a cancelled dialog still closes.
+    // Dirty: asked to save; Yes with a cancelled dialog keeps the report.
     state.ReportDirty = true;
     state.LastSavedReportName = "";
+    state.ExitRefused = 0;
     ui.answers = {Answer::Ok, Answer::Yes};
-    EXPECT_TRUE(ConfirmReportClose(state, ui, report, dialog));
+    EXPECT_FALSE(ConfirmReportClose(state, ui, report, dialog));
     EXPECT_EQ(ui.messages.back().text, "Save report before closing?");
     EXPECT_EQ(ui.messages.back().buttons, Buttons::YesNo);
     EXPECT_EQ(dialog.asked.size(), 1u);
-    EXPECT_TRUE(state.ReportDirty);  // closing does not clear it
+    EXPECT_EQ(state.ExitRefused, 1);
+
+    // No: nothing saved, the window closes; closing does not clear the flag.
+    ui.answers = {Answer::Ok, Answer::No};
+    EXPECT_TRUE(ConfirmReportClose(state, ui, report, dialog));
+    EXPECT_EQ(dialog.asked.size(), 1u);
+    EXPECT_TRUE(state.ReportDirty);
 
     // Not dirty: one question only, and the remembered name is forgotten.
     state.ReportDirty = false;
-    state.LastSavedReportName = "MR056041.REP";
+    state.LastSavedReportName = folder.path("MR056041.REP");
     ui.messages.clear();
     ui.answers = {Answer::Ok};
     EXPECT_TRUE(ConfirmReportClose(state, ui, report, dialog));
@@ -130,17 +139,18 @@ TEST_F(Report, SaveAsThenPlainSaveReplacesTheRememberedFile)
     dialog.answer = chosen;
     ASSERT_TRUE(SaveReport(state, ui, dialog, "", "first"));
     ASSERT_EQ(dialog.asked.size(), 1u);
-    EXPECT_EQ(dialog.asked[0].first, folder.folder() + "MR056041.REP");
-    EXPECT_EQ(dialog.asked[0].second, folder.folder());
+    // A first save is proposed in the documents folder, never the program's.
+    EXPECT_EQ(dialog.asked[0].first, dialog.documents + "MR056041.REP");
+    EXPECT_EQ(dialog.asked[0].second, dialog.documents);
     EXPECT_EQ(folder.read("site visit.rep"), "first\r\n");
-    EXPECT_EQ(state.LastSavedReportName, "site visit.rep");
+    EXPECT_EQ(state.LastSavedReportName, chosen);
     EXPECT_FALSE(state.ReportDirty);
 
     state.ReportDirty = true;
     ui.answers = {Answer::Cancel};
     EXPECT_FALSE(SaveReport(state, ui, dialog, "", "second"));
-    EXPECT_EQ(ui.messages.back().text, "Report Saved as \r\n  " + folder.folder() +
-                                           "site visit.rep\r\n\r\nReplace Saved Report\r\nwith Current Text ?");
+    EXPECT_EQ(ui.messages.back().text,
+              "Report Saved as \r\n  " + chosen + "\r\n\r\nReplace Saved Report\r\nwith Current Text ?");
     EXPECT_EQ(ui.messages.back().title, "Omvik Report");
     EXPECT_EQ(folder.read("site visit.rep"), "first\r\n");
     EXPECT_TRUE(state.ReportDirty);
@@ -151,10 +161,12 @@ TEST_F(Report, SaveAsThenPlainSaveReplacesTheRememberedFile)
     EXPECT_FALSE(state.ReportDirty);
     EXPECT_EQ(dialog.asked.size(), 1u);
 
-    // Save As always asks, and a cancelled dialog forgets the remembered name.
+    // Save As always asks, in the folder of the file saved last, and a
+    // cancelled dialog forgets the remembered file.
     dialog.answer.reset();
     EXPECT_FALSE(SaveReport(state, ui, dialog, "saveas", "third"));
-    EXPECT_EQ(dialog.asked.size(), 2u);
+    ASSERT_EQ(dialog.asked.size(), 2u);
+    EXPECT_EQ(dialog.asked[1].second, folder.folder());
     EXPECT_EQ(state.LastSavedReportName, "");
 }
 
@@ -170,7 +182,7 @@ TEST_F(Report, FailedSavesSayAndKeepTheReportDirty)
     EXPECT_TRUE(state.ReportDirty);
 
     std::filesystem::create_directory(folder.path("locked.rep"));
-    state.LastSavedReportName = "locked.rep";
+    state.LastSavedReportName = folder.path("locked.rep");
     state.ReportDirty = true;
     ui.answers = {Answer::Ok};
     EXPECT_FALSE(SaveReport(state, ui, dialog, "", "text"));

@@ -1,6 +1,8 @@
 #include <functional>
 
+#include "calc/number_range.h"
 #include "calc/steady.h"
+#include "calc/steady_mode.h"
 #include "calc_fixture.h"
 
 using namespace omvik;
@@ -95,6 +97,24 @@ TEST_F(Steady, RefusalsInTheirOrder)
          "Please select units for Outdoor Concentration", X},
         {"vent: indoor below outdoor with a source", V, [](CalcInputs& i) { i.IndoorConc = 1; i.OutdoorConc = 2; },
          "VENTILATION RATE IS NEGATIVE (PHYSICALLY IMPOSSIBLE).  PLEASE CHECK INPUT.", N},
+        // Valid inputs whose balance or conversion leaves the range of a double.
+        {"generation 1E308 MG/HR into a small flow", C, [](CalcInputs& i) { i.GenRate = 1E308; i.GenUnit = "MG/HR"; i.VentRate = 0.01; },
+         kOutOfRangeResultMessage, N},
+        {"subnormal ventilation", C, [](CalcInputs& i) { i.VentRate = 1E-320; }, kOutOfRangeResultMessage, N},
+        {"ventilation overflows in kg/s", C, [](CalcInputs& i) { i.VentRate = 1.7976931348623157E308; i.VentUnit = "CU METER / SEC"; },
+         kOutOfRangeResultMessage, N},
+        {"filtered flow overflows the removal", C, [](CalcInputs& i) { i.FiltFlow = 1E308; i.FiltUnit = "CU METER / SEC"; i.FilterEfficiency = 100; },
+         kOutOfRangeResultMessage, N},
+        {"result overflows in its unit", C, [](CalcInputs& i) { i.OutdoorConc = 1E300; i.OutdoorUnit = "KG/KG"; i.IndoorUnit = "PPB"; },
+         kOutOfRangeResultMessage, N},
+        {"gen: overflows the balance", G, [](CalcInputs& i) { i.IndoorConc = 1E300; i.IndoorUnit = "KG/KG"; i.VentRate = 1E10; },
+         kOutOfRangeResultMessage, N},
+        {"gen: overflows its unit", G, [](CalcInputs& i) { i.IndoorConc = 1E300; i.IndoorUnit = "KG/KG"; i.GenUnit = "UG/HR"; },
+         kOutOfRangeResultMessage, N},
+        {"vent: almost equal concentrations", V, [](CalcInputs& i) { i.IndoorConc = 1E-300; i.GenRate = 1E300; i.GenUnit = "KG/HR"; },
+         kOutOfRangeResultMessage, N},
+        {"vent: outdoor far below indoor", V, [](CalcInputs& i) { i.IndoorConc = 1E308; i.IndoorUnit = "KG/KG"; i.OutdoorConc = -1E308; i.OutdoorUnit = "KG/KG"; i.GenRate = 1; },
+         kOutOfRangeResultMessage, N},
     };
     for (const Refusal& r : cases) {
         SetUp();
@@ -215,4 +235,42 @@ TEST_F(Steady, VentilationModeTakesANegativeOutdoorConcentrationWithItsUnit)
     // Qm = G / (C - Co) with C - Co = 6 ppm
     const double expected = (1e-3 / 3600) / (6e-6 * kX) / kCfm;
     EXPECT_NEAR(in.VentRate, expected, 1e-4 * expected);
+}
+
+// The one call the window and omvik-cli make: the mode in SteadyMode picks
+// the quantity, which takes the output unit; the value to show is the result
+// or, after a refusal, what the quantity held (the disabled box's 0).
+TEST_F(Steady, CalcSteadyRunsTheModeAndReturnsTheValueToShow)
+{
+    const struct {
+        const char* mode;
+        double CalcInputs::*value;
+        std::string CalcInputs::*unit;
+        const char* output;
+    } cases[] = {
+        {"CONC", &CalcInputs::IndoorConc, &CalcInputs::IndoorUnit, "MG/CU METER"},
+        {"GEN", &CalcInputs::GenRate, &CalcInputs::GenUnit, "MG/HR"},
+        {"VENT", &CalcInputs::VentRate, &CalcInputs::VentUnit, "L/SEC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        CalcInputs& in = state.Inputs;
+        in.IndoorConc = 20;  // GEN and VENT need an indoor concentration
+        in.*c.value = 0;
+        state.SteadyMode = c.mode;
+        ASSERT_EQ(FindSteadyMode(c.mode)->value, c.value);
+        const SteadyResult r = CalcSteady(ctx, c.output);
+        EXPECT_TRUE(r.produced) << lastMessage();
+        EXPECT_EQ(in.*c.unit, c.output);
+        EXPECT_GT(r.shown, 0);
+        EXPECT_EQ(r.shown, in.*c.value);
+
+        in.*c.value = 0;
+        in.FilterEfficiency = 101;
+        const SteadyResult refused = CalcSteady(ctx, c.output);
+        EXPECT_FALSE(refused.produced);
+        EXPECT_EQ(refused.shown, 0);
+    }
+    EXPECT_EQ(FindSteadyMode("conc"), nullptr);
 }

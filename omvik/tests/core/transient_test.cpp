@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "calc/graph_scale.h"
+#include "calc/number_range.h"
 #include "calc/transient.h"
 #include "calc_fixture.h"
 
@@ -58,6 +59,22 @@ protected:
         state.TransientPoints = 20;
     }
     bool run() { return CalcTransient(ctx, view, &graph); }
+    // Runs with the inputs as set and expects one message and nothing else:
+    // no table, no heading, no graph call, no report.
+    void expectRefused(const std::string& name, const std::string& message, Icon icon)
+    {
+        view = RecordingView{};
+        graph = RecordingGraph{};
+        ui.messages.clear();
+        EXPECT_FALSE(run()) << name;
+        ASSERT_EQ(ui.messages.size(), 1u) << name;
+        EXPECT_EQ(ui.messages[0].text, message) << name;
+        EXPECT_EQ(ui.messages[0].icon, icon) << name;
+        EXPECT_EQ(view.table, "") << name;
+        EXPECT_EQ(view.heading, "untouched") << name;
+        EXPECT_TRUE(graph.calls.empty()) << name;
+        EXPECT_FALSE(report.loaded) << name;
+    }
     std::vector<std::string> rows() const
     {
         std::vector<std::string> out;
@@ -110,22 +127,62 @@ TEST_F(Transient, RefusalsInTheirOrder)
     for (const auto& c : cases) {
         SetUp();
         c.set(state.Inputs);
-        view = RecordingView{};
-        graph = RecordingGraph{};
-        ui.messages.clear();
-        EXPECT_FALSE(run()) << c.name;
-        ASSERT_EQ(ui.messages.size(), 1u) << c.name;
-        EXPECT_EQ(ui.messages[0].text, c.message) << c.name;
-        EXPECT_EQ(ui.messages[0].icon, c.icon) << c.name;
-        EXPECT_EQ(view.table, "") << c.name;
-        EXPECT_EQ(view.heading, "untouched") << c.name;
-        EXPECT_TRUE(graph.calls.empty()) << c.name;
-        EXPECT_FALSE(report.loaded) << c.name;
+        expectRefused(c.name, c.message, c.icon);
     }
     // The duration bound: 2,000,000,000 hours is still accepted.
     SetUp();
     state.Inputs.Duration = 2e9;
     EXPECT_TRUE(run());
+}
+
+// Inputs the program can hold whose curve, or whose graph scale, cannot be:
+// one message and nothing else, as for the refusals above.
+TEST_F(Transient, ValuesBeyondTheRangeOfADoubleAreRefused)
+{
+    const struct {
+        const char* name;
+        const char* contaminant;
+        std::function<void(CalcInputs&)> set;
+    } cases[] = {
+        {"subnormal ventilation", "CARBON MONOXIDE", [](CalcInputs& i) { i.VentRate = 1E-320; i.GenRate = 1; }},
+        {"generation overflows kg/s", "CARBON MONOXIDE", [](CalcInputs& i) { i.GenRate = 1E308; i.GenUnit = "KG/SEC"; }},
+        {"steady value overflows", "CARBON MONOXIDE",
+         [](CalcInputs& i) { i.GenRate = 1E300; i.GenUnit = "KG/HR"; i.VentRate = 1E-10; }},
+        {"shown unit overflows", "CARBON MONOXIDE",
+         [](CalcInputs& i) { i.InitialUnit = "NG/CU METER"; i.OutdoorConc = 1E300; i.OutdoorUnit = "KG/KG"; i.GraphFlag = 0; }},
+        {"graph scale overflows", "CARBON MONOXIDE", [](CalcInputs& i) { i.InitialConc = 1.7976931348623157E308; }},
+        {"particulate caution held back", "PARTICULATES",
+         [](CalcInputs& i) { i.VentRate = 1E-320; i.GenRate = 1; i.InitialUnit = i.OutdoorUnit = "UG/CU METER"; }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        choose(c.contaminant);
+        c.set(state.Inputs);
+        expectRefused(c.name, kOutOfRangeResultMessage, Icon::None);
+    }
+    // Without the graph the same initial value gives a table.
+    SetUp();
+    state.Inputs.InitialConc = 1.7976931348623157E308;
+    state.Inputs.GraphFlag = 0;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(rows()[0].substr(13), "1.7977E+308");
+}
+
+// A very small ventilation makes the steady value huge next to the initial
+// one; the curve keeps the initial value and the growth G t / M, which a
+// difference of the two large terms would lose.
+TEST_F(Transient, TinyVentilationKeepsTheInitialValue)
+{
+    CalcInputs& in = state.Inputs;
+    in.VentRate = 1E-250;
+    in.GenRate = 1;  // G/HR
+    ASSERT_TRUE(run());
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 21u);
+    EXPECT_EQ(r[0].substr(13), "1.0000E+002");
+    const double airMass = 10000 * 0.028316846592 * 1.208;           // kg
+    const double growth = 1E-3 / 3600 * 36000 / airMass / (28.01 / 28.97) * 1E6;  // ppm over 10 hours
+    EXPECT_EQ(r[20].substr(13), FormatSci(100 + growth));
 }
 
 TEST_F(Transient, TableDecaysFromTheInitialValue)

@@ -174,6 +174,18 @@ TEST(ParseUnitTable, RefusesBadRecordsNamingTheLine)
         {"text in a number", "\"A\",8,x,1,0,\"\"\r\n", 1, "\"x\" is not a number"},
         {"record cut short", "\"A\",8,1,1,0,\"\"\r\n\"B\",8\r\n", 2, "the record ends before all its fields"},
         {"empty file", "", 1, "the file holds no units"},
+        {"factor 0", "\"A\",8,1,1,0,\"\"\r\n\"B\",8,0,1,0,\"\"\r\n", 2,
+         "unit \"B\" has the factor 0, outside 1E-100 to 1E+100"},
+        {"subnormal factor", "\"A\",8,1E-320,1,0,\"\"\r\n", 1,
+         "unit \"A\" has the factor 1E-320, outside 1E-100 to 1E+100"},
+        {"negative factor", "\"A\",8,-2,1,0,\"\"\r\n", 1, "unit \"A\" has the factor -2, outside 1E-100 to 1E+100"},
+        {"offset 1E308", "\"A\",8,1,1,1E308,\"\"\r\n", 1,
+         "unit \"A\" has the offset 1E+308, outside -1E+100 to 1E+100"},
+        {"exponent 1E300", "\"A\",8,1,1E300,0,\"\"\r\n", 1,
+         "unit \"A\" has the exponent 1E+300, outside 0.01 to 100 (or -0.01 to -100)"},
+        {"exponent too small", "\"A\",8,1,-1E-5,0,\"\"\r\n", 1,
+         "unit \"A\" has the exponent -1E-05, outside 0.01 to 100 (or -0.01 to -100)"},
+        {"number too large to read", "\"A\",8,1E400,1,0,\"\"\r\n", 1, "\"1E400\" is not a number"},
     };
     for (const auto& c : cases) {
         std::vector<UnitRecord> units;

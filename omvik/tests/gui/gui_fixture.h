@@ -17,9 +17,13 @@
 
 #include "data/program_state.h"
 #include "omvik_app.h"
+#include "qt_ui.h"
 #include "recording_graph.h"
 #include "report/report_file.h"
 #include "testing/scripted_ui.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace omvik::gui::test {
 
@@ -30,6 +34,7 @@ public:
     };
     std::vector<Ask> asked;
     std::deque<std::optional<std::string>> answers;
+    std::string documents;
 
     std::optional<std::string> askSaveFileName(const std::string& initialPath, const std::string& folder) override
     {
@@ -40,6 +45,7 @@ public:
         answers.pop_front();
         return a;
     }
+    std::string documentsFolder() override { return documents; }
 };
 
 class GuiTest : public testing::Test {
@@ -55,6 +61,8 @@ protected:
         const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
         for (const char* n : {"UNIT.TXT", "CONT.TXT", "DEFAULT.TXT"})
             std::filesystem::copy_file(bin / n, dir_ / n);
+        std::filesystem::create_directory(dir_ / "Documents");
+        saveDialog.documents = (dir_ / "Documents").string() + "/";
     }
     ~GuiTest() override
     {
@@ -64,13 +72,10 @@ protected:
 
     // Starts the program; call after changing the data files. The graph
     // window's line graph comes from lineGraphs, the recording one by default.
-    OmvikApp& start(GraphFactory* lineGraphs = nullptr)
-    {
-        EXPECT_TRUE(StartupInit(state, ui, folder()));
-        app_ = std::make_unique<OmvikApp>(state, ui, saveDialog, lineGraphs ? *lineGraphs : graphs);
-        app_->setEndProgram([this] { ++ended; });
-        return *app_;
-    }
+    OmvikApp& start(GraphFactory* lineGraphs = nullptr) { return launch(ui, lineGraphs); }
+    // Starts the program with the real message boxes and prompts (answer them
+    // with ModalAnswers); only the save-file dialog stays scripted.
+    OmvikApp& startWithRealDialogs() { return launch(realUi, nullptr); }
     OmvikApp& app() { return *app_; }
 
     std::string folder() const { return dir_.string() + "/"; }
@@ -86,6 +91,14 @@ protected:
     }
 
 public:
+    // Gives w the focus back as a click on it does: a real activation
+    // through the platform, not one forced by hand.
+    static bool returnTo(QWidget& w)
+    {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
     // Makes w the active window, raising its activation handling.
     static void activate(QWidget& w)
     {
@@ -121,12 +134,21 @@ public:
     }
 
     ScriptedUi ui;
+    QtUi realUi;
     ProgramState state;
     ScriptedSaveDialog saveDialog;
     RecordingGraphFactory graphs;
     int ended = 0;
 
 private:
+    OmvikApp& launch(Ui& people, GraphFactory* lineGraphs)
+    {
+        EXPECT_TRUE(StartupInit(state, people, folder()));
+        app_ = std::make_unique<OmvikApp>(state, people, saveDialog, lineGraphs ? *lineGraphs : graphs);
+        app_->setEndProgram([this] { ++ended; });
+        return *app_;
+    }
+
     std::filesystem::path dir_;
     std::unique_ptr<OmvikApp> app_;
 };

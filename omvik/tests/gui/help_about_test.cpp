@@ -1,11 +1,13 @@
 // The help viewer and the about window.
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "frm_about.h"
 #include "frm_help.h"
 #include "frm_main.h"
+#include "frm_report.h"
 #include "gui_fixture.h"
 
 namespace omvik::gui::test {
@@ -43,6 +45,23 @@ TEST_F(HelpAboutTest, HelpShowsEveryLineAndASecondTopicReplacesTheFirst)
     EXPECT_EQ(a.helpIfLoaded(), nullptr);
 }
 
+TEST_F(HelpAboutTest, EscClosesTheHelpViewerAndAsksTheReportsCloseQuestion)
+{
+    write("intro.txt", "one line\n");
+    OmvikApp& a = start();
+    a.showHelpFile("intro.txt");
+    ASSERT_NE(a.helpIfLoaded(), nullptr);
+    QTest::keyClick(a.helpIfLoaded()->lstHelp, Qt::Key_Escape);
+    EXPECT_EQ(a.helpIfLoaded(), nullptr);
+
+    a.showReport();
+    ui.answers = {Answer::Cancel};
+    QTest::keyClick(a.reportIfLoaded()->txtReport, Qt::Key_Escape);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("Once this report is closed", 0), 0u);
+    EXPECT_NE(a.reportIfLoaded(), nullptr);
+}
+
 TEST_F(HelpAboutTest, MissingHelpFileSaysSo)
 {
     OmvikApp& a = start();
@@ -59,6 +78,8 @@ TEST_F(HelpAboutTest, AboutShowsNameAndVersionAndOkCloses)
     EXPECT_EQ(about.windowTitle(), "About Omvik Tools");
     EXPECT_EQ(about.lblTitle->text(), "Omvik Tools");
     EXPECT_EQ(about.lblVersion->text(), "Version 2.0");
+    // The two labels do not touch.
+    EXPECT_GE(about.lblVersion->geometry().top() - about.lblTitle->geometry().bottom(), 6);
     EXPECT_TRUE(about.cmdOK->isDefault());
     click(about.cmdOK);
     EXPECT_FALSE(about.isVisible());

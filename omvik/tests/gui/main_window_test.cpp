@@ -11,7 +11,9 @@
 #include "frm_report.h"
 #include "frm_steady.h"
 #include "frm_trans.h"
+#include "frm_conv.h"
 #include "gui_fixture.h"
+#include "modal_answers.h"
 
 namespace omvik::gui::test {
 namespace {
@@ -116,13 +118,13 @@ TEST_F(MainWindowTest, SaveBeforeAnyCalculationWritesTheHeaderAlone)
     main.mnuFilSaveRep->trigger();
 
     ASSERT_EQ(saveDialog.asked.size(), 1u);
-    EXPECT_EQ(saveDialog.asked[0].initialPath, folder() + AutoReportFileName(ui.clock));
-    EXPECT_EQ(saveDialog.asked[0].folder, folder());
+    EXPECT_EQ(saveDialog.asked[0].initialPath, saveDialog.documents + AutoReportFileName(ui.clock));
+    EXPECT_EQ(saveDialog.asked[0].folder, saveDialog.documents);
     const std::string header = "\r\n\r\n\r\n               OMVIK-TOOLS REPORT\r\n\r\nDate:  December 13, 2026\r\n\r\n\r\n";
     EXPECT_EQ(read("first.REP"), header + "\r\n");
     ASSERT_NE(app.reportIfLoaded(), nullptr);
     EXPECT_FALSE(app.reportIfLoaded()->isVisible());
-    EXPECT_EQ(state.LastSavedReportName, "first.REP");
+    EXPECT_EQ(state.LastSavedReportName, path("first.REP"));
 }
 
 TEST_F(MainWindowTest, SaveAgainAsksToReplaceAndSaveAsAlwaysAsks)
@@ -146,6 +148,61 @@ TEST_F(MainWindowTest, SaveAgainAsksToReplaceAndSaveAsAlwaysAsks)
     EXPECT_EQ(state.LastSavedReportName, "");
     main.mnuFilSaveRep->trigger();
     EXPECT_EQ(saveDialog.asked.size(), 3u);
+}
+
+// After a Save As into a folder of the user's choice, a plain Save asks
+// about that very file and replaces it; nothing lands in the program's folder.
+TEST_F(MainWindowTest, PlainSaveWritesTheFileChosenInTheDialog)
+{
+    OmvikApp& app = startWithRealDialogs();
+    ModalAnswers boxes;
+    FrmMain& main = app.mainWindow();
+    std::filesystem::create_directory(path("site"));
+    const std::string chosen = path("site/visit.REP");
+    saveDialog.answers = {chosen};
+    main.mnuFilSaveRepAs->trigger();
+    ASSERT_EQ(saveDialog.asked.size(), 1u);
+    EXPECT_EQ(saveDialog.asked[0].folder, saveDialog.documents);
+
+    app.report().txtReport->appendPlainText(QStringLiteral("typed by hand"));
+    boxes.press(QMessageBox::Ok);
+    main.mnuFilSaveRep->trigger();
+    EXPECT_EQ(saveDialog.asked.size(), 1u);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, "Omvik Report");
+    EXPECT_EQ(boxes.seen[0].text.toStdString(),
+              "Report Saved as \n  " + chosen + "\n\nReplace Saved Report\nwith Current Text ?");
+    EXPECT_NE(read("site/visit.REP").find("typed by hand"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path("visit.REP")));
+    EXPECT_FALSE(state.ReportDirty);
+}
+
+// New windows step down from the main window instead of covering each
+// other; a window closed and opened again comes back where the user left it.
+TEST_F(MainWindowTest, WindowsOpenCascadedAndReopenWhereTheyWereClosed)
+{
+    OmvikApp& app = start();
+    FrmMain& main = app.mainWindow();
+    main.setGeometry(0, 0, 900, 700);
+    main.show();
+    std::vector<QPoint> places;
+    for (QPushButton* b : {main.btnSteady, main.btnTransient, main.btnConvert, main.btnReport})
+        click(b);
+    for (QWidget* w : std::initializer_list<QWidget*>{app.steadyIfLoaded(), app.transientIfLoaded(),
+                                                      app.convertIfLoaded(), app.reportIfLoaded()}) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        for (const QPoint& p : places)
+            EXPECT_NE(w->pos(), p) << w->objectName().toStdString();
+        places.push_back(w->pos());
+    }
+
+    app.steadyIfLoaded()->move(310, 220);
+    app.steadyIfLoaded()->close();
+    ASSERT_EQ(app.steadyIfLoaded(), nullptr);
+    click(main.btnSteady);
+    ASSERT_NE(app.steadyIfLoaded(), nullptr);
+    EXPECT_EQ(app.steadyIfLoaded()->pos(), QPoint(310, 220));
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptions)

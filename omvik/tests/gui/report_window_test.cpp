@@ -1,11 +1,14 @@
 // The report window: its text, its close questions, and printing.
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include "frm_main.h"
 #include "frm_report.h"
 #include "gui_fixture.h"
+#include "modal_answers.h"
 #include "print_report.h"
 #include "report/report_text.h"
 
@@ -47,6 +50,26 @@ TEST_F(ReportWindowTest, DeletedTextGetsAFreshHeaderBeforeTheNextBlock)
     EXPECT_EQ(r.txtReport->textCursor().position(), r.txtReport->toPlainText().size());
 }
 
+// A committed block is added at the end; what the user typed there stays
+// undoable, block first.
+TEST_F(ReportWindowTest, BlocksAreAppendedAndTheUsersEditsStayUndoable)
+{
+    OmvikApp& a = start();
+    a.showReport();
+    FrmReport& r = *a.reportIfLoaded();
+    r.txtReport->setFocus();
+    QTest::keyClicks(r.txtReport, QStringLiteral("my note"));
+    const std::string typed = r.text();
+    ASSERT_NE(typed.find("my note"), std::string::npos);
+    AppendReport(state, ui, a.reportView(), "BLOCK\r\n");
+    AppendReport(state, ui, a.reportView(), "#");
+    EXPECT_EQ(r.text(), typed + "BLOCK\r\n");
+    r.txtReport->undo();
+    EXPECT_EQ(r.text(), typed);
+    r.txtReport->undo();
+    EXPECT_EQ(r.text().find("my note"), std::string::npos);
+}
+
 TEST_F(ReportWindowTest, CloseBoxCancelKeepsTheWindow)
 {
     OmvikApp& a = start();
@@ -56,20 +79,65 @@ TEST_F(ReportWindowTest, CloseBoxCancelKeepsTheWindow)
     EXPECT_NE(a.reportIfLoaded(), nullptr);
 }
 
-TEST_F(ReportWindowTest, SaveAnsweredYesButDialogCancelledStillClosesAndLosesTheText)
+// "Save report before closing?" answered Yes keeps the report until it is
+// saved: a cancelled dialog, a declined replacement or a failed write stop
+// the close, and with it the exit.
+TEST_F(ReportWindowTest, YesToSaveKeepsTheReportUntilItIsSaved)
 {
-    OmvikApp& a = start();
+    using B = QMessageBox::StandardButton;
+    OmvikApp& a = startWithRealDialogs();
+    ModalAnswers boxes;
+    FrmMain& main = a.mainWindow();
+    main.show();
     a.showReport();
-    AppendReport(state, ui, a.reportView(), "BLOCK\r\n");
-    AppendReport(state, ui, a.reportView(), "#");
-    ui.answers = {Answer::Ok, Answer::Yes};
-    EXPECT_TRUE(a.reportIfLoaded()->close());
-    EXPECT_EQ(saveDialog.asked.size(), 1u);
+    const auto addBlock = [&](const char* line) {
+        AppendReport(state, realUi, a.reportView(), line);
+        AppendReport(state, realUi, a.reportView(), "#");
+    };
+    addBlock("BLOCK\r\n");
+
+    struct Try {
+        const char* what;
+        std::optional<std::string> chosen;
+        std::vector<B> presses;
+    };
+    const Try refused[] = {
+        {"dialog cancelled", std::nullopt, {B::Ok, B::Yes}},
+        {"write failed", path("no such folder/x.REP"), {B::Ok, B::Yes, B::Ok}},
+        {"replacement declined", std::nullopt, {B::Ok, B::Yes, B::Cancel}},
+    };
+    for (const Try& t : refused) {
+        SCOPED_TRACE(t.what);
+        if (std::string(t.what) == "replacement declined") {
+            // A report saved earlier in this run, then grown.
+            saveDialog.answers = {path("kept.REP")};
+            main.mnuFilSaveRep->trigger();
+            addBlock("MORE\r\n");
+        } else {
+            saveDialog.answers = {t.chosen};
+        }
+        const std::string text = a.reportIfLoaded()->text();
+        for (B b : t.presses)
+            boxes.press(b);
+        click(main.btnExit);
+        EXPECT_TRUE(boxes.allUsed());
+        EXPECT_EQ(ended, 0);
+        ASSERT_NE(a.reportIfLoaded(), nullptr);
+        EXPECT_EQ(a.reportIfLoaded()->text(), text);
+        EXPECT_EQ(state.ExitRefused, 1);
+        EXPECT_TRUE(state.ReportDirty);
+    }
+    EXPECT_EQ(boxes.seen[4].text.toStdString(),
+              "Can't Write Report File\n  " + path("no such folder/x.REP") + "\nThe report has not been saved.");
+
+    // Saved at last: the report closes and the program ends.
+    for (B b : {B::Ok, B::Yes, B::Ok})
+        boxes.press(b);
+    click(main.btnExit);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(a.reportIfLoaded(), nullptr);
-    EXPECT_TRUE(state.ReportDirty);
-    EXPECT_EQ(state.LastSavedReportName, "");
-    // The next report starts afresh.
-    EXPECT_EQ(a.report().text().find("BLOCK"), std::string::npos);
+    EXPECT_NE(read("kept.REP").find("MORE"), std::string::npos);
+    EXPECT_EQ(boxes.unexpected, 0);
 }
 
 TEST(PrintReportTest, LinesExpandTabsAndKeepEmptyLines)

@@ -1,6 +1,8 @@
 // Transient-Calc through its widgets, and the way it feeds the line graph
 // by DISPID.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,6 +114,25 @@ TEST_F(TransientWindowTest, InputChangesEmptyTheTable)
     t.comboDurTrans->setFocus();
     QTest::keyClick(t.comboDurTrans, Qt::Key_Up);
     EXPECT_TRUE(t.txtListTrans->toPlainText().isEmpty());
+}
+
+// The table is the calculation's: it can be selected and copied, typing
+// changes nothing, and Tab moves on instead of inserting a tab.
+TEST_F(TransientWindowTest, TableIsReadOnlyCopyableAndTabLeavesIt)
+{
+    FrmTrans& t = openFilled();
+    click(t.btnCalcTrans);
+    const QString table = t.txtListTrans->toPlainText();
+    ASSERT_FALSE(table.isEmpty());
+    t.txtListTrans->setFocus();
+    QTest::keyClicks(t.txtListTrans, QStringLiteral("12"));
+    QTest::keyClick(t.txtListTrans, Qt::Key_Delete);
+    QTest::keyClick(t.txtListTrans, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(t.txtListTrans, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), table);
+    QTest::keyClick(t.txtListTrans, Qt::Key_Tab);
+    EXPECT_FALSE(t.txtListTrans->hasFocus());
+    EXPECT_EQ(t.txtListTrans->toPlainText(), table);
 }
 
 TEST_F(TransientWindowTest, GraphIsFedByDispidInOrderAndShown)

@@ -1,5 +1,7 @@
 #include "json_values.h"
 
+#include <QDate>
+
 #include <QFont>
 #include <QJsonArray>
 
@@ -95,6 +97,16 @@ Colour readColour(const QJsonValue& v, const QString& where)
     }
     throw DocumentError(QStringLiteral("%1: \"%2\" is not a colour; write \"#RRGGBB\" or \"0x\" with up to 8 hex digits")
                             .arg(where, text));
+}
+
+Date readDate(const QJsonValue& v, const QString& where)
+{
+    if (v.isDouble())
+        return Date{v.toDouble()};
+    const QDate day = QDate::fromString(readText(v, where), Qt::ISODate);
+    if (!day.isValid())
+        throw DocumentError(QStringLiteral("%1: expected a date \"YYYY-MM-DD\" or a day number").arg(where));
+    return Date{double(QDate(1899, 12, 30).daysTo(day))};
 }
 
 QFont readFont(const QJsonValue& v, const QFont& base, const QString& where)

@@ -32,6 +32,8 @@ QString readText(const QJsonValue& v, const QString& where);
 // A number (the stored value, 0x00BBGGRR or 0x80000000 plus a system-colour
 // index), "#RRGGBB", or "0x" and up to eight hex digits (the stored value).
 Colour readColour(const QJsonValue& v, const QString& where);
+// A date: "YYYY-MM-DD", or the day count from 30 December 1899 as a number.
+Date readDate(const QJsonValue& v, const QString& where);
 // {"family": text, "size": points, "bold": bool, "italic": bool}; all optional.
 QFont readFont(const QJsonValue& v, const QFont& base, const QString& where);
 

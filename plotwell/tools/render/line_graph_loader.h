@@ -4,16 +4,12 @@
 #include "render_document.h"
 
 #include <QDir>
-#include <QFont>
 
 namespace plotwell {
 class LineGraph;
 }
 
 namespace plotwell::render {
-
-// The font of the texts when the file gives none.
-QFont defaultGraphFont();
 
 // Sets the size, the properties (by their persisted keys, as a stored control
 // reads them), the series, base lines and defined captions, and redraws once.

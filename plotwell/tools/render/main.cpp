@@ -6,6 +6,10 @@
 // Exit status 0 when the picture was written, 1 when the graph file or the
 // drawing had a fault (the message says which; no picture is written), 2 for
 // a wrong command line.
+#include "bar/bar_graph.h"
+#include "bar_graph_loader.h"
+#include "gantt/gantt_graph.h"
+#include "gantt_graph_loader.h"
 #include "line/line_graph.h"
 #include "line_graph_loader.h"
 #include "picture_file.h"
@@ -75,13 +79,23 @@ int run(const QString& input, const QString& output)
     QImage picture;
     try {
         const RenderDocument doc = readRenderDocument(file.readAll());
-        if (doc.control == QLatin1String("BarGraph") || doc.control == QLatin1String("GanttGraph"))
-            throw DocumentError(QStringLiteral("control: %1 is not available yet; only LineGraph can be drawn").arg(doc.control));
-        if (doc.control != QLatin1String("LineGraph"))
-            throw DocumentError(QStringLiteral("control: unknown control \"%1\"; write \"LineGraph\"").arg(doc.control));
-        LineGraph graph;
-        loadLineGraph(graph, doc, QFileInfo(input).absoluteDir());
-        picture = graph.Image();
+        const QDir dir = QFileInfo(input).absoluteDir();
+        if (doc.control == QLatin1String("LineGraph")) {
+            LineGraph graph;
+            loadLineGraph(graph, doc, dir);
+            picture = graph.Image();
+        } else if (doc.control == QLatin1String("BarGraph")) {
+            BarGraph graph;
+            loadBarGraph(graph, doc, dir);
+            picture = graph.Image();
+        } else if (doc.control == QLatin1String("GanttGraph")) {
+            GanttGraph graph;
+            loadGanttGraph(graph, doc, dir);
+            picture = graph.Image();
+        } else {
+            throw DocumentError(QStringLiteral(
+                "control: unknown control \"%1\"; write \"LineGraph\", \"BarGraph\" or \"GanttGraph\"").arg(doc.control));
+        }
     } catch (const DocumentError& e) {
         setMessageSink(previous);
         printError(input, e.message());

@@ -20,7 +20,9 @@ struct SeriesEntry {
     QString name;
     Colour color;
     int style = 0;
-    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<double, double>> points; // line graph
+    QString description;                           // bar graph
+    std::vector<double> values;                    // bar graph
 };
 
 struct BaseLineEntry {
@@ -31,6 +33,24 @@ struct BaseLineEntry {
     QString toolTip;
 };
 
+struct TaskEntry {
+    double start = 0;
+    double end = 0;
+    QString description;
+    QString category;
+};
+
+struct ResourceEntry {
+    QString name;
+    Colour color;
+    std::vector<TaskEntry> tasks;
+};
+
+struct CategoryEntry {
+    QString name;
+    Colour color{0x00FF0000};
+};
+
 struct RenderDocument {
     QString control;
     QSize size;
@@ -38,6 +58,11 @@ struct RenderDocument {
     std::vector<SeriesEntry> series;
     std::vector<BaseLineEntry> baseLines;
     QStringList definedCaptions;
+    // Gantt graph
+    std::vector<ResourceEntry> resources;
+    std::vector<CategoryEntry> categories;
+    QStringList axisLabels;
+    QStringList pointDescriptions; // bar graph: the category texts in order
 };
 
 // The largest picture side the tool draws, in pixels.

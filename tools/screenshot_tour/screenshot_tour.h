@@ -1,7 +1,6 @@
 // A tour of every window for documentation pictures: each window is
 // opened with a worked example, grabbed into a PNG in the given folder,
-// and the program then ends without questions. Started by the environment
-// variable OMVIK_SCREENSHOT_DIR.
+// and the tool then ends without questions.
 #pragma once
 
 #include <QString>
