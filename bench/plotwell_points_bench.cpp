@@ -1,11 +1,15 @@
-// Cost of Points.Add with DoUpdate False (the way hosts load data), in time per point
-// and heap bytes per point, beside a plain vector of (x, y) pairs as the floor.
+// Cost of Points.Add with DoUpdate False (the way hosts load data) and of the bulk
+// AddPoints, in time per point and in heap and resident bytes per point, beside a
+// plain vector of (x, y) pairs as the floor.
 #include "line/line_graph.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <vector>
 
@@ -17,29 +21,61 @@ size_t heapInUse()
     return mi.uordblks + mi.hblkhd;
 }
 
-void BM_PointsAdd(benchmark::State& state)
+// Resident set size of the process, from /proc/self/statm, after the allocator
+// gave back what is free: what the points hold, not what growing their arrays
+// left behind in the heap.
+size_t residentBytes()
+{
+    malloc_trim(0);
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return size_t(resident) * size_t(sysconf(_SC_PAGESIZE));
+}
+
+enum class Fill { OneByOne, Bulk };
+
+void addPoints(benchmark::State& state, Fill fill)
 {
     const auto n = static_cast<int>(state.range(0));
-    double bytesPerPoint = 0;
+    std::vector<double> xs(n), ys(n);
+    for (int i = 0; i < n; ++i) {
+        xs[i] = i;
+        ys[i] = i * 0.5;
+    }
+    double heapPerPoint = 0, residentPerPoint = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto graph = std::make_unique<plotwell::LineGraph>();
         graph->setDoUpdate(false);
         auto points = graph->Series()->Add(QStringLiteral("s"))->Points();
-        const size_t before = heapInUse();
+        const size_t heapBefore = heapInUse();
+        const size_t residentBefore = residentBytes();
         state.ResumeTiming();
-        for (int i = 0; i < n; ++i)
-            points->Add(i, i * 0.5);
+        if (fill == Fill::Bulk)
+            points->AddPoints(xs, ys);
+        else
+            for (int i = 0; i < n; ++i)
+                points->Add(xs[i], ys[i]);
         state.PauseTiming();
-        bytesPerPoint = double(heapInUse() - before) / n;
+        heapPerPoint = double(heapInUse() - heapBefore) / n;
+        residentPerPoint = double(residentBytes()) - double(residentBefore);
+        residentPerPoint /= n;
         graph.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_add"] =
+    state.counters["ns_per_point"] =
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["bytes_per_point"] = bytesPerPoint;
+    state.counters["heap_bytes_per_point"] = heapPerPoint;
+    state.counters["resident_bytes_per_point"] = residentPerPoint;
 }
+
+void BM_PointsAdd(benchmark::State& state) { addPoints(state, Fill::OneByOne); }
+void BM_AddPointsBulk(benchmark::State& state) { addPoints(state, Fill::Bulk); }
 
 void BM_VectorFloor(benchmark::State& state)
 {
@@ -54,12 +90,13 @@ void BM_VectorFloor(benchmark::State& state)
         bytesPerPoint = double(heapInUse() - before) / n;
     }
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["ns_per_add"] =
+    state.counters["ns_per_point"] =
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["bytes_per_point"] = bytesPerPoint;
 }
 
 BENCHMARK(BM_PointsAdd)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddPointsBulk)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorFloor)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

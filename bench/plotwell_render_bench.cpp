@@ -1,5 +1,7 @@
 // One full Refresh of a 1024 x 768 line graph with one series of 1,000 to
-// 1,000,000 points (X increasing, markers on and off, no fill), against a bare
+// 1,000,000 points (X increasing, markers on and off, no fill; the Y values a
+// random walk or five sine periods with noise, so that every pixel column holds
+// many points spread along it), against a bare
 // QPainter loop (clip rectangle set to the image) that draws the same segments
 // and markers one by one. Each Refresh row also times the bare loop in the
 // same run and reports both and their ratio; the bare loop has its own rows too.
@@ -16,9 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <random>
 #include <vector>
@@ -37,12 +41,26 @@ struct Scene {
     std::vector<QPoint> markers; // the markers' centres
 };
 
-// X over 1..99, Y a random walk scaled into 5..95: inside the graph area's
-// frame, which is drawn after the series.
-Scene& scene(int count, bool markers)
+enum class Data { Walk, NoisySine };
+
+// X over 1..99, Y scaled into 5..95: inside the graph area's frame, which is drawn
+// after the series.
+std::vector<double> values(Data data, int count)
 {
-    static std::map<std::pair<int, bool>, Scene> cache;
-    Scene& s = cache[{count, markers}];
+    std::mt19937 rng(12345);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    std::vector<double> ys(count);
+    double y = 0;
+    for (int i = 0; i < count; ++i)
+        ys[i] = data == Data::Walk ? (y += noise(rng))
+                                   : std::sin(i * 10.0 * M_PI / count) + 0.3 * noise(rng);
+    return ys;
+}
+
+Scene& scene(int count, bool markers, Data data)
+{
+    static std::map<std::tuple<int, bool, Data>, Scene> cache;
+    Scene& s = cache[{count, markers, data}];
     if (s.graph)
         return s;
     s.graph = std::make_unique<LineGraph>();
@@ -54,27 +72,27 @@ Scene& scene(int count, bool markers)
     g.setFillGraph(false);
     g.setShowLegend(false); // its colour box would be in the series' colour
     g.setShowmarkers(markers);
-    std::mt19937 rng(12345);
-    std::normal_distribution<double> step(0.0, 1.0);
-    std::vector<double> ys(count);
-    double y = 0;
-    for (double& v : ys)
-        v = y += step(rng);
+    const std::vector<double> ys = values(data, count);
     const auto [lo, hi] = std::minmax_element(ys.begin(), ys.end());
-    const auto points = g.Series()->Add(QStringLiteral("walk"), Colour{kInk})->Points();
+    const auto points = g.Series()->Add(QStringLiteral("data"), Colour{kInk})->Points();
     for (int i = 0; i < count; ++i)
         points->Add(1 + i * 98.0 / count, 5 + (ys[i] - *lo) / (*hi - *lo) * 90.0);
     g.setDoUpdate(true);
 
     const ValueMapping map(g.props(), g.currentLayout());
-    for (const auto& p : points->points()) {
-        const float px = map.x(p->X());
-        const float py = map.y(p->Y());
+    for (size_t i = 0; i < points->xs().size(); ++i) {
+        const float px = map.x(points->xs()[i]);
+        const float py = map.y(points->ys()[i]);
         s.points.emplace_back(toPixel(px), toPixel(py));
         if (markers)
             s.markers.emplace_back(toPixel(px - 1.0) + 1, toPixel(py - 1.0) + 1);
     }
     return s;
+}
+
+Scene& scene(const benchmark::State& state)
+{
+    return scene(int(state.range(0)), state.range(1) != 0, Data(state.range(2)));
 }
 
 void drawBareLoop(QImage& image, const Scene& s)
@@ -130,7 +148,7 @@ double millisecondsOf(const std::function<void()>& f, int repeats)
 
 void Refresh(benchmark::State& state)
 {
-    Scene& s = scene(int(state.range(0)), state.range(1) != 0);
+    Scene& s = scene(state);
     if (!sameSeriesPixels(s)) {
         state.SkipWithError("the Refresh and the bare loop differ");
         return;
@@ -153,7 +171,7 @@ void Refresh(benchmark::State& state)
 
 void BareQPainterLoop(benchmark::State& state)
 {
-    const Scene& s = scene(int(state.range(0)), state.range(1) != 0);
+    const Scene& s = scene(state);
     QImage image = blank();
     for (auto _ : state) {
         state.PauseTiming();
@@ -166,10 +184,11 @@ void BareQPainterLoop(benchmark::State& state)
 
 void sizes(benchmark::internal::Benchmark* b)
 {
-    for (int markers : {0, 1})
-        for (int count : {1000, 10000, 100000, 1000000})
-            b->Args({count, markers});
-    b->ArgNames({"points", "markers"})->Unit(benchmark::kMillisecond);
+    for (int data : {int(Data::Walk), int(Data::NoisySine)})
+        for (int markers : {0, 1})
+            for (int count : {1000, 10000, 100000, 1000000})
+                b->Args({count, markers, data});
+    b->ArgNames({"points", "markers", "sine"})->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(Refresh)->Apply(sizes);

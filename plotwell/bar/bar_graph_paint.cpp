@@ -11,7 +11,7 @@ namespace plotwell {
 
 void BarGraph::paintGraph(QImage& image)
 {
-    CanvasImage canvas(image, palette());
+    CanvasImage canvas(image, palette(), &textCache());
     const QString point = QLocale().decimalPoint();
     const BarGraphScene scene{props_, d->series.get(), point.isEmpty() ? QLatin1Char('.') : point.front(),
                               &drawnAreas()};

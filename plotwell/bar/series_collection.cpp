@@ -31,7 +31,7 @@ Ref<brgrfSeriesEl> brgrfSeriesCol::Add(const QString& name, Colour color, const 
         series->setName(name);
         series->setColor(color);
         series->setDescription(description);
-        items_.append(series, name);
+        appendSeries(series, name);
         if (listener_)
             listener_->SeriesAdded(items_.count(), true);
         return series;
@@ -47,7 +47,7 @@ void brgrfSeriesCol::Remove(const Variant& index)
         series->Points()->Clear();
         series->releasePoints();
         series->setParent(nullptr);
-        items_.removeAt(items_.indexOf(series.get()));
+        removeSeries(series.get());
         descriptions_->Refresh();
         if (listener_)
             listener_->SeriesRemoved(!clearing_);

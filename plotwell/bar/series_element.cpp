@@ -50,6 +50,13 @@ void brgrfSeriesEl::RaiseGoRefresh()
     });
 }
 
+void brgrfSeriesEl::setName(const QString& name)
+{
+    if (Parent())
+        Parent()->renamed(this, name_, name);
+    name_ = name;
+}
+
 void brgrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
 {
     guard(className(), QStringLiteral("RaisePointAdded"), [&] {

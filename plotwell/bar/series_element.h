@@ -14,7 +14,7 @@ public:
     ~brgrfSeriesEl() override;
 
     QString Name() const { return name_; }
-    void setName(const QString& name) { name_ = name; }
+    void setName(const QString& name);
     Colour Color() const { return color_; }
     void setColor(Colour c) { color_ = c; }
     QString Description() const { return description_; }

@@ -4,7 +4,6 @@
 #include "frame/painter_conventions.h"
 #include "frame/painter_state_guard.h"
 #include "frame/polyline_raster.h"
-#include "frame/text_box_cache.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -41,8 +40,8 @@ QList<qreal> dashPattern(PenStyle style)
 
 }  // namespace
 
-CanvasImage::CanvasImage(QImage& image, const QPalette& palette)
-    : image_(image), palette_(palette), painter_(&image)
+CanvasImage::CanvasImage(QImage& image, const QPalette& palette, TextCache* texts)
+    : image_(image), texts_(texts), palette_(palette), painter_(&image)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     // With a clip rectangle set, Qt takes its faster path for aliased lines;
@@ -219,29 +218,15 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     flags |= (format & TextFormat::Center) ? Qt::AlignHCenter : Qt::AlignLeft;
     if (format & TextFormat::WordBreak)
         flags |= Qt::TextWordWrap;
-    // No mnemonic flag is passed, so Qt draws an ampersand as itself; without
-    // Qt::TextDontClip, Qt clips the text to the box itself.
+    // No mnemonic flag is passed, so Qt draws an ampersand as itself.
+    const QRect box(left, top, right - left, bottom - top);
+    const QColor pen = color(state().penColor);
+    if (texts_ && texts_->draw(painter_, image_, box, flags, text, state().font, pen))
+        return;
     if (painter_.font() != state().font)
         painter_.setFont(state().font);
-    const QColor pen = color(state().penColor);
     painter_.setPen(pen);
-    const QRect box(left, top, right - left, bottom - top);
-    if (!(format & TextFormat::WordBreak)) {
-        painter_.drawText(box, flags, text);
-        return;
-    }
-    // Wrapped texts are laid out once for their box and the pixels under them.
-    TextBoxCache& cache = TextBoxCache::local();
-    const auto key = TextBoxCache::keyFor(image_, box, text, format, pen.rgba(), state().font);
-    if (key) {
-        if (const QImage* pixels = cache.find(*key)) {
-            painter_.drawImage(box.topLeft(), *pixels);
-            return;
-        }
-    }
-    painter_.drawText(box, flags, text);
-    if (key)
-        cache.insert(*key, image_.copy(box));
+    drawTextInBox(painter_, box, flags, text);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/canvas.h"
+#include "frame/text_cache.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,8 +16,10 @@ namespace plotwell {
 class CanvasImage final : public Canvas {
 public:
     // Paints `image` (which must outlive the canvas) from construction to
-    // destruction; system colours resolve through `palette`.
-    CanvasImage(QImage& image, const QPalette& palette);
+    // destruction; system colours resolve through `palette`. Texts are drawn
+    // through `texts` when given (it must outlive the canvas): the cache of
+    // the control whose redraws the canvas serves.
+    CanvasImage(QImage& image, const QPalette& palette, TextCache* texts = nullptr);
     ~CanvasImage() override;
 
     QSize size() const override;
@@ -39,6 +42,7 @@ private:
     bool drawsHairline() const;
 
     QImage& image_;
+    TextCache* texts_;
     mutable QFont metricsFont_;
     mutable std::optional<QFontMetricsF> metrics_;
     QPalette palette_;

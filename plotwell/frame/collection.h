@@ -3,7 +3,10 @@
 //
 // Elements are held by Ref (a host may keep one after removal). Text keys are
 // optional, unique and compared without regard to case. An element's position is
-// found by identity on each call (positions shift on removal, so nothing is cached).
+// found by identity on each call: elements that carry an ordered slot (every
+// CollectionElement) are found at their slot in constant time, others by a walk.
+// Removing the first element moves no slot, so emptying a collection from the front
+// costs O(n); any other removal renumbers the elements after it.
 #pragma once
 
 #include "error.h"
@@ -18,6 +21,9 @@
 #include <deque>
 
 namespace plotwell {
+
+template <class T>
+concept HasOrderedSlot = requires(const T& t) { t.orderedSlot(); };
 
 template <class T>
 class OrderedCollection {
@@ -65,7 +71,10 @@ public:
             if (keys_.contains(folded))
                 throw Error{457, QStringLiteral("This key is already associated with an element of this collection")};
             keys_.insert(folded, element.get());
+            keyOf_.insert(element.get(), folded);
         }
+        if constexpr (HasOrderedSlot<T>)
+            element->setOrderedSlot(head_ + static_cast<int64_t>(items_.size()));
         items_.push_back(std::move(element));
     }
 
@@ -73,15 +82,31 @@ public:
     Ref<T> removeAt(int64_t position)
     {
         Ref<T> element = at(position);
-        if (!keys_.isEmpty())
-            keys_.removeIf([&](const auto& it) { return it.value() == element.get(); });
+        if (const auto key = keyOf_.constFind(element.get()); key != keyOf_.constEnd()) {
+            keys_.remove(key.value());
+            keyOf_.erase(key);
+        }
         items_.erase(items_.begin() + (position - 1));
+        if constexpr (HasOrderedSlot<T>) {
+            if (position == 1)
+                ++head_;
+            else
+                for (size_t i = static_cast<size_t>(position - 1); i < items_.size(); ++i)
+                    items_[i]->setOrderedSlot(items_[i]->orderedSlot() - 1);
+        }
         return element;
     }
 
     // 1-based position of the element by identity; 0 when it is not here.
     int32_t indexOf(const T* element) const
     {
+        if constexpr (HasOrderedSlot<T>) {
+            const int64_t i = element->orderedSlot() - head_;
+            if (i >= 0 && i < static_cast<int64_t>(items_.size())
+                && items_[static_cast<size_t>(i)].get() == element)
+                return static_cast<int32_t>(i + 1);
+            return 0;
+        }
         for (size_t i = 0; i < items_.size(); ++i)
             if (items_[i].get() == element)
                 return static_cast<int32_t>(i + 1);
@@ -133,6 +158,8 @@ private:
     // every Clear empties a collection) costs O(1), so clearing n elements is O(n).
     std::deque<Ref<T>> items_;
     QHash<QString, T*> keys_; // case-folded key -> element
+    QHash<const T*, QString> keyOf_; // and back
+    int64_t head_ = 0;        // the ordered slot of the first element
 };
 
 } // namespace plotwell

@@ -25,6 +25,10 @@ public:
     Owner* Parent() const { return parent_; }
     void setParent(Owner* parent) { parent_ = parent; }
 
+    // Where the owner's OrderedCollection last put this element (see collection.h).
+    int64_t orderedSlot() const { return orderedSlot_; }
+    void setOrderedSlot(int64_t slot) { orderedSlot_ = slot; }
+
     static DispatchMember indexRow(int32_t id)
     {
         DispatchMember m;
@@ -49,6 +53,7 @@ private:
     // First, so that it fills the spare word of the base: a point element stays small.
     int32_t itemData_ = 0;
     Owner* parent_ = nullptr;
+    int64_t orderedSlot_ = -1;
 };
 
 } // namespace plotwell

@@ -50,16 +50,7 @@ public:
                 const int32_t k = toInt32(key);
                 return k >= 1 && k <= elementCount() ? k : 0;
             }
-            const QString text = toText(key);
-            const int32_t n = elementCount();
-            for (int32_t position = 1; position <= n; ++position) {
-                const std::optional<QString> name = indexName(position);
-                if (!name)
-                    return 0;
-                if (name->compare(text, Qt::CaseInsensitive) == 0)
-                    return position;
-            }
-            return 0;
+            return positionOfName(toText(key));
         });
     }
 
@@ -139,6 +130,20 @@ protected:
     virtual Ref<El> elementByKey(const QString&) const { throw Error::invalidArgument(); }
     // The text Index compares a text key with; none for elements without names.
     virtual std::optional<QString> indexName(int32_t) const { return std::nullopt; }
+    // The first position whose index name equals the text without regard to case; 0
+    // when none. A collection that keeps its names in a table answers from there.
+    virtual int32_t positionOfName(const QString& text) const
+    {
+        const int32_t n = elementCount();
+        for (int32_t position = 1; position <= n; ++position) {
+            const std::optional<QString> name = indexName(position);
+            if (!name)
+                return 0;
+            if (name->compare(text, Qt::CaseInsensitive) == 0)
+                return position;
+        }
+        return 0;
+    }
     // Item's rule: a text selects by key, also when it reads as a number; anything
     // else is a position (rounded half to even).
     virtual Ref<El> lookup(const Variant& index) const

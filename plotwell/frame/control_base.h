@@ -10,6 +10,7 @@
 #include "drawn_areas.h"
 #include "guard.h"
 #include "redraw_timer.h"
+#include "text_cache.h"
 #include "scope_exit.h"
 
 #include <QWidget>
@@ -189,6 +190,8 @@ protected:
     virtual void mouseMoved(const MouseArgs& args);
     // Filled by the control's drawing pass on the screen surface.
     DrawnAreas& drawnAreas() { return drawn_; }
+    // The texts the screen's redraws keep for the next one.
+    TextCache& textCache() { return texts_; }
 
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -214,6 +217,7 @@ private:
     EventSinkFn sink_ = nullptr;
     void* sinkContext_ = nullptr;
     DrawnAreas drawn_;
+    TextCache texts_;
     int32_t downX_ = 0, downY_ = 0;
     int32_t hoverX_ = 0, hoverY_ = 0;
 };

@@ -45,7 +45,7 @@ public:
     void release() const override
     {
         if (--refs_ == 0)
-            delete this;
+            lastReleased();
     }
 
     QString className() const override { return dispatchTable().className; }
@@ -57,6 +57,9 @@ public:
 
 protected:
     ~Dispatchable() override = default;
+
+    // The last reference went: the object goes, unless its class keeps it for reuse.
+    virtual void lastReleased() const { delete this; }
 
     // The own modified flag of the model classes (their Dirty). It shares one word with
     // the reference count, which keeps a point element at 40 bytes.

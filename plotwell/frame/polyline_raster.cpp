@@ -7,7 +7,8 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -15,71 +16,108 @@ namespace plotwell {
 
 namespace {
 
-// A run of rows top..bottom (inclusive) in column x, not yet clipped to rows.
-struct ColumnRun {
-    int x;
-    qint64 top;
-    qint64 bottom;
-};
-
 // An empty run that no run touches.
-constexpr ColumnRun kNoRun{0, qint64(1) << 62, -(qint64(1) << 62)};
+constexpr qint64 kNoTop = qint64(1) << 62;
+constexpr qint64 kNoBottom = -(qint64(1) << 62);
 
-// Collects runs and merges each new run into the open run of its column when
-// they touch or overlap. Consecutive points of a series land in the same few
-// columns, so a few open slots absorb nearly all runs; a run that does not
-// touch its slot's run pushes that one out. Rows are clipped only when the
-// runs are filled: clipping to an interval distributes over a union, so
-// merging first changes nothing.
-class RunCollector {
+// The pixels of the clip rectangle as one bit each, column by column: every run of
+// a column (segment or marker) sets its rows, whatever order the runs come in and
+// however they overlap, and the union of a column is then read back as its few
+// maximal runs. With many points per column (a noisy series, its markers) this
+// fills a handful of rectangles per column instead of one per point.
+class ColumnMask {
 public:
-    explicit RunCollector(const QRect& clip) : clip_(clip) {}
+    explicit ColumnMask(const QRect& clip)
+        : clip_(clip), wordsPerColumn_(size_t(clip.height() + 63) / 64),
+          bits_(size_t(clip.width()) * wordsPerColumn_, 0)
+    {
+    }
 
+    // Rows top..bottom (inclusive) of column x; parts outside the clip are dropped.
     void add(int x, qint64 top, qint64 bottom)
     {
         if (x < clip_.left() || x > clip_.right())
             return;
-        ColumnRun& open = slots_[unsigned(x) % slots_.size()];
-        // Repeated points give empty runs often and at random; they fall
-        // through to a merge that leaves the open run as it is, instead of
-        // taking a branch the processor cannot predict.
-        const bool empty = top > bottom;
-        const bool touches = (open.x == x) & (top <= open.bottom + 1) & (bottom + 1 >= open.top);
-        if (!empty & !touches) {
-            if (open.top <= open.bottom)
-                runs_.push_back(open);
-            open = {x, top, bottom};
+        top = std::max<qint64>(top, clip_.top());
+        bottom = std::min<qint64>(bottom, clip_.bottom());
+        if (top > bottom)
             return;
+        uint64_t* column = bits_.data() + size_t(x - clip_.left()) * wordsPerColumn_;
+        const auto first = uint64_t(top - clip_.top());
+        const auto last = uint64_t(bottom - clip_.top());
+        size_t word = first / 64;
+        const size_t lastWord = last / 64;
+        uint64_t mask = ~uint64_t(0) << (first % 64);
+        for (; word < lastWord; ++word) {
+            column[word] |= mask;
+            mask = ~uint64_t(0);
         }
-        const qint64 mergedTop = std::min(open.top, top);
-        const qint64 mergedBottom = std::max(open.bottom, bottom);
-        open.top = empty ? open.top : mergedTop;
-        open.bottom = empty ? open.bottom : mergedBottom;
+        column[word] |= mask & (~uint64_t(0) >> (63 - last % 64));
     }
 
-    // The merged runs, clipped to the clip rectangle's rows.
-    std::vector<QRect> finish()
+    // The 2x2 box of a marker at m: columns m.x - 1 and m.x, rows m.y - 1 and m.y.
+    // Called for every point of a series with markers, so written out: one or two
+    // bits in each of the two columns.
+    void addMarker(QPoint m)
     {
-        for (ColumnRun& open : slots_) {
-            if (open.top <= open.bottom)
-                runs_.push_back(open);
-            open = kNoRun;
+        const int top = std::max(m.y() - 1, clip_.top());
+        const int bottom = std::min(m.y(), clip_.bottom());
+        if (top > bottom)
+            return;
+        const auto row = unsigned(top - clip_.top());
+        const size_t word = row / 64;
+        const unsigned bit = row % 64;
+        const uint64_t rows = bottom > top ? 3 : 1;
+        const uint64_t low = rows << bit;
+        const uint64_t high = bit == 63 && rows == 3 ? 1 : 0; // the second row in the next word
+        for (int x = m.x() - 1; x <= m.x(); ++x) {
+            if (x < clip_.left() || x > clip_.right())
+                continue;
+            uint64_t* column = bits_.data() + size_t(x - clip_.left()) * wordsPerColumn_;
+            column[word] |= low;
+            if (high)
+                column[word + 1] |= high;
         }
-        std::vector<QRect> rects;
-        rects.reserve(runs_.size());
-        for (const ColumnRun& run : runs_) {
-            const qint64 top = std::max<qint64>(run.top, clip_.top());
-            const qint64 bottom = std::min<qint64>(run.bottom, clip_.bottom());
-            if (top <= bottom)
-                rects.emplace_back(run.x, int(top), 1, int(bottom - top + 1));
+    }
+
+    // Calls fill(rect) for each maximal run of set rows in each column.
+    template <class Fill>
+    void forEachRun(Fill fill) const
+    {
+        const uint64_t* column = bits_.data();
+        for (int x = clip_.left(); x <= clip_.right(); ++x, column += wordsPerColumn_) {
+            qint64 runStart = -1;
+            for (size_t k = 0; k < wordsPerColumn_; ++k) {
+                const uint64_t w = column[k];
+                if (runStart < 0 ? w == 0 : w == ~uint64_t(0))
+                    continue;
+                unsigned b = 0;
+                while (b < 64) {
+                    if (runStart < 0) {
+                        const uint64_t rest = w >> b;
+                        if (!rest)
+                            break;
+                        b += unsigned(std::countr_zero(rest));
+                        runStart = qint64(k * 64 + b);
+                    } else {
+                        const uint64_t rest = ~w >> b;
+                        if (!rest)
+                            break;
+                        b += unsigned(std::countr_zero(rest));
+                        fill(QRect(x, clip_.top() + int(runStart), 1, int(qint64(k * 64 + b) - runStart)));
+                        runStart = -1;
+                    }
+                }
+            }
+            if (runStart >= 0)
+                fill(QRect(x, clip_.top() + int(runStart), 1, int(clip_.height() - runStart)));
         }
-        return rects;
     }
 
 private:
     QRect clip_;
-    std::array<ColumnRun, 4> slots_{kNoRun, kNoRun, kNoRun, kNoRun};
-    std::vector<ColumnRun> runs_;
+    size_t wordsPerColumn_;
+    std::vector<uint64_t> bits_;
 };
 
 }  // namespace
@@ -101,7 +139,7 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
     painter.setPen(hairlinePen(color));
     painter.setBrush(Qt::NoBrush);
 
-    RunCollector collector(clip);
+    ColumnMask collector(clip);
     // The segments that change column, drawn together at the end: one pen, one
     // clip and one colour, so their order does not matter.
     std::vector<QLine> lines;
@@ -135,50 +173,41 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
             drawLineExcludingEnd(painter, from, to);
         }
     };
-    // The run of the column the series is in now, merged in registers: with X
-    // increasing, consecutive segments nearly always extend it. A run that
-    // does not touch it goes to the collector, as it would have on its own.
-    int runX = 0;
-    qint64 runTop = kNoRun.top;
-    qint64 runBottom = kNoRun.bottom;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPoint p = points[i];
-        if (i < markers.size()) {
-            // The box (x - 1, y - 1, x + 1, y + 1): columns x - 1 and x, rows y - 1 and y.
-            const QPoint m = markers[i];
-            collector.add(m.x() - 1, qint64(m.y()) - 1, m.y());
-            collector.add(m.x(), qint64(m.y()) - 1, m.y());
+    for (const QPoint& m : markers.first(std::min(markers.size(), points.size())))
+        collector.addMarker(m);
+    // The series goes column by column: a stretch of consecutive points in one
+    // column is joined by vertical segments, each painting from its first point
+    // towards its second without the second. Their union is one run: every row
+    // the stretch passes, but for its last point's row when the stretch only
+    // arrives there (a later segment, leaving the column, paints that point).
+    // Repeated points paint nothing, so the last point's trailing repeats are
+    // set aside first; a stretch that never moves paints nothing at all.
+    const std::size_t n = points.size();
+    for (std::size_t s = 0; s < n;) {
+        const int x = points[s].x();
+        std::size_t e = s;
+        while (e + 1 < n && points[e + 1].x() == x)
+            ++e;
+        const int lastY = points[e].y();
+        std::size_t moved = e; // the stretch moves before this index
+        while (moved > s && points[moved - 1].y() == lastY)
+            --moved;
+        if (moved > s) {
+            int lo = points[s].y();
+            int hi = lo;
+            for (std::size_t k = s + 1; k < moved; ++k) {
+                lo = std::min(lo, points[k].y());
+                hi = std::max(hi, points[k].y());
+            }
+            collector.add(x, std::min<qint64>(lo, qint64(lastY) + 1), std::max<qint64>(hi, qint64(lastY) - 1));
         }
-        if (i == 0)
-            continue;
-        const QPoint q = points[i - 1];
-        if (q.x() != p.x()) {
-            addLine(q, p, i < lastMove);
-            continue;
-        }
-        // Downward q.y .. p.y - 1, upward p.y + 1 .. q.y, nothing for a
-        // repeated point; written without a branch on the direction, which a
-        // noisy series makes unpredictable.
-        const qint64 up = q.y() > p.y();
-        const qint64 top = qint64(std::min(q.y(), p.y())) + up;
-        const qint64 bottom = qint64(std::max(q.y(), p.y())) - 1 + up;
-        const bool empty = top > bottom;
-        const bool touches = (p.x() == runX) & (top <= runBottom + 1) & (bottom + 1 >= runTop);
-        if (empty | touches) {
-            runTop = empty ? runTop : std::min(runTop, top);
-            runBottom = empty ? runBottom : std::max(runBottom, bottom);
-            continue;
-        }
-        collector.add(runX, runTop, runBottom);
-        runX = p.x();
-        runTop = top;
-        runBottom = bottom;
+        if (e + 1 < n)
+            addLine(points[e], points[e + 1], e + 1 < lastMove);
+        s = e + 1;
     }
-    collector.add(runX, runTop, runBottom);
     if (!lines.empty())
         painter.drawLines(lines.data(), int(lines.size()));
-    for (const QRect& run : collector.finish())
-        painter.fillRect(run, color);
+    collector.forEachRun([&](const QRect& run) { painter.fillRect(run, color); });
 }
 
 }  // namespace plotwell

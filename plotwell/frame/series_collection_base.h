@@ -1,9 +1,12 @@
 // SeriesCollectionBase<El>: the top collection of a control's series model. Besides
 // the collection face it holds the four document fields for the host (setting any of
 // them sets Dirty; none is drawn) and raises the model's events to the control, its
-// one listener, unless the control suppressed them for its teardown.
+// one listener, unless the control suppressed them for its teardown. It keeps the
+// series' current names in a table, so that Index, Exists and the duplicate check
+// of Add take constant time however many series there are.
 #pragma once
 
+#include "name_index.h"
 #include "scope_exit.h"
 #include "stored_collection.h"
 
@@ -73,10 +76,30 @@ public:
         raise("RaisePointRemoved", [&](SeriesModelListener& l) { l.PointRemoved(seriesIndex, refresh); });
     }
     const OrderedCollection<El>& series() const { return this->items(); }
+    // A series of this collection changed its name.
+    void renamed(const El* series, const QString& from, const QString& to) { names_.rename(series, from, to); }
 
 protected:
     // Series are named: Index compares a text key with the names.
     std::optional<QString> indexName(int32_t position) const override { return this->items_.at(position)->Name(); }
+    int32_t positionOfName(const QString& text) const override
+    {
+        return names_.firstPosition(text, [&](const El* s) { return this->items_.indexOf(s); });
+    }
+
+    // The control's Add and Remove put series in and take them out through these,
+    // which keep the table of names.
+    void appendSeries(const Ref<El>& series, const QString& key)
+    {
+        this->items_.append(series, key);
+        names_.remove(series.get(), series->Name());
+        names_.add(series.get(), series->Name());
+    }
+    void removeSeries(const El* series)
+    {
+        names_.remove(series, series->Name());
+        this->items_.removeAt(this->items_.indexOf(series));
+    }
 
     SeriesModelListener* listener_ = nullptr;
     bool clearing_ = false; // Clear runs
@@ -98,6 +121,7 @@ private:
 
     QString title_, subject_, creator_, description_;
     bool suppressEvents_ = false;
+    NameIndex<El> names_;
 };
 
 } // namespace plotwell

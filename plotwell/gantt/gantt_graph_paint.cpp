@@ -20,7 +20,7 @@ QChar localeDecimalPoint()
 
 void GanttGraph::paintGraph(QImage& image)
 {
-    CanvasImage canvas(image, palette());
+    CanvasImage canvas(image, palette(), &textCache());
     const GanttGraphScene scene{props_,           d->resources.get(), d->categories.get(), d->axisLabels.get(),
                                 localeDecimalPoint(), this,               &drawnAreas()};
     paintGanttGraph(canvas, scene);

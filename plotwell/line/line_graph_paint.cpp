@@ -22,7 +22,7 @@ QChar localeDecimalPoint()
 
 void LineGraph::paintGraph(QImage& image)
 {
-    CanvasImage canvas(image, palette());
+    CanvasImage canvas(image, palette(), &textCache());
     paintLineGraph(canvas, scene(&drawnAreas()));
 }
 

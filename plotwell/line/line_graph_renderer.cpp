@@ -11,6 +11,7 @@
 #include "frame/tooltip.h"
 #include "increment_collection.h"
 #include "series_collection.h"
+#include "series_mapping.h"
 #include "value_mapping.h"
 
 #include <array>
@@ -127,39 +128,12 @@ private:
             return;
         const bool fill = scene_.series->Count() == 1 && p_.FillGraph;
         const bool showMarkers = p_.ShowMarkers;
-        // A local copy, which the stores into the vectors below cannot alias:
-        // the compiler keeps it in registers through the loop.
-        const ValueMapping map = map_;
         std::vector<QPoint> points;
         std::vector<QPoint> markers;
         for (const auto& s : scene_.series->series()) {
             canvas_.setPenColor(s->Color().value);
-            const auto& collection = s->Points()->points();
-            points.clear();
-            markers.clear();
-            points.reserve(collection.count());
-            if (showMarkers)
-                markers.reserve(collection.count());
-            // Each point is an object of its own: ask for the one a few places
-            // ahead while mapping this one, so that walking them does not wait
-            // on memory at every step.
-            constexpr int kAhead = 16;
-            auto ahead = collection.begin();
-            for (int i = 0; i < kAhead && ahead != collection.end(); ++i)
-                ++ahead;
-            for (const auto& pt : collection) {
-                if (ahead != collection.end()) {
-                    __builtin_prefetch(ahead->get());
-                    ++ahead;
-                }
-                const float px = map.x(pt->X());
-                const float py = map.y(pt->Y());
-                points.emplace_back(toPixel(px), toPixel(py));
-                // The box (px - 1, py - 1, px + 1, py + 1) rounded is always 2 x 2, but at
-                // an exact half it sits one pixel off the rounded point.
-                if (showMarkers)
-                    markers.emplace_back(toPixel(px - 1.0) + 1, toPixel(py - 1.0) + 1);
-            }
+            const Ref<lngrfPointCol> collection = s->Points();
+            mapSeries(map_, collection->xs(), collection->ys(), points, showMarkers ? &markers : nullptr);
             if (fill)
                 drawFilledSeries(*s, points, markers);
             else

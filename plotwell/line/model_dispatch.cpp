@@ -72,7 +72,7 @@ const DispatchTable& lngrfPointEl::dispatchTable() const
 {
     using E = lngrfPointEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("lngrfPointEl"))
-        .row(E::itemDataRow(1745027077))
+        .property<int32_t>(1745027077, "ItemData", &E::ItemData, &E::setItemData)
         .property<bool>(1745027076, "Dirty", &E::Dirty, &E::setDirty)
         .row(E::indexRow(1745027075))
         .property<double>(1745027074, "X", &E::X, &E::setX)

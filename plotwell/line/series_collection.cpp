@@ -16,7 +16,7 @@ Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
         series->setParent(this);
         series->setName(name);
         series->setColor(color);
-        items_.append(series, name);
+        appendSeries(series, name);
         if (listener_)
             listener_->SeriesAdded(items_.count(), true);
         setOwnDirty(true);
@@ -33,7 +33,7 @@ void lngrfSeriesCol::Remove(const Variant& index)
         series->Points()->Clear();
         series->releasePoints();
         series->setParent(nullptr);
-        items_.removeAt(items_.indexOf(series.get()));
+        removeSeries(series.get());
         if (listener_)
             listener_->SeriesRemoved(!clearing_);
         setOwnDirty(true);

@@ -16,6 +16,13 @@ lngrfSeriesEl::~lngrfSeriesEl()
         points_->setParent(nullptr); // a host may still hold the collection
 }
 
+void lngrfSeriesEl::setName(const QString& name)
+{
+    if (Parent())
+        Parent()->renamed(this, name_, name);
+    name_ = name;
+}
+
 bool lngrfSeriesEl::Dirty() const
 {
     return ownDirty() || (points_ && points_->Dirty());
@@ -50,7 +57,7 @@ void lngrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
     guard(className(), QStringLiteral("RaisePointAdded"), [&] {
         if (!Parent())
             throw Error::objectRequired();
-        Parent()->RaisePointAdded(Index(), pointIndex, refresh);
+        Parent()->RaisePointAdded(Parent()->indexOf(this), pointIndex, refresh);
     });
 }
 
@@ -58,7 +65,7 @@ void lngrfSeriesEl::RaisePointRemoved(bool refresh)
 {
     guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
         if (Parent())
-            Parent()->RaisePointRemoved(Index(), refresh);
+            Parent()->RaisePointRemoved(Parent()->indexOf(this), refresh);
     });
 }
 

@@ -14,7 +14,7 @@ public:
     ~lngrfSeriesEl() override;
 
     QString Name() const { return name_; }
-    void setName(const QString& name) { name_ = name; }
+    void setName(const QString& name);
     Colour Color() const { return color_; }
     void setColor(Colour c) { color_ = c; }
     int32_t DrawStyle() const { return drawStyle_; }

@@ -8,6 +8,8 @@
 
 #include <QPoint>
 
+#include <span>
+
 namespace plotwell {
 
 class ValueMapping {
@@ -28,6 +30,9 @@ public:
         const float dy = float(offsetY(value));
         return float(GT_ + (yRange_ - dy) / yRange_ * GH_);
     }
+    // x() and y() of each value of a block, into `out`.
+    void xBlock(std::span<const double> values, float* out) const;
+    void yBlock(std::span<const double> values, float* out) const;
     // The rounded pixel of a point (the end points of its line segments).
     QPoint point(double xValue, double yValue) const { return {toPixel(x(xValue)), toPixel(y(yValue))}; }
     // A base line's position: like y() for a horizontal one; a vertical one sits

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -142,6 +143,17 @@ Series monotoneFalling(std::mt19937&)
     return s;
 }
 
+// Five periods of a sine with noise, hundreds of points per column: every column
+// holds runs and markers spread along it, some touching, some apart.
+Series noisySine(std::mt19937& rng)
+{
+    Series s;
+    std::normal_distribution<double> noise(0.0, 12.0);
+    for (int i = 0; i < 80000; ++i)
+        s.emplace_back(-3 + i * 250 / 80000, int(80 + 60 * std::sin(i * 10 * M_PI / 80000) + noise(rng)));
+    return s;
+}
+
 // Points far off the image, so lines and runs are clipped from far away.
 Series farOutside(std::mt19937& rng)
 {
@@ -192,8 +204,36 @@ INSTANTIATE_TEST_SUITE_P(Series, PolylineRasterTest,
                                            Case{"Scattered", scattered},
                                            Case{"FlatAndRepeated", flatAndRepeated},
                                            Case{"MonotoneFalling", monotoneFalling},
+                                           Case{"NoisySine", noisySine},
                                            Case{"FarOutside", farOutside}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where the series ends in a column, nothing leaves its last point: the
+// stretch there paints its rows up to that point, and the point itself only
+// when the stretch passed over it before.
+TEST(PolylineRaster, AStretchAtTheEndPaintsItsLastPointOnlyWhenItPassedIt)
+{
+    const QRect clip(QPoint(0, 0), kImageSize);
+    struct Row {
+        Series points;
+        bool lastPainted;
+    };
+    const Row rows[] = {
+        {{{5, 5}, {5, 9}}, false},                  // down
+        {{{5, 9}, {5, 5}}, false},                  // up
+        {{{5, 5}, {5, 9}, {5, 9}}, false},          // down, then repeated
+        {{{5, 5}, {5, 12}, {5, 9}, {5, 9}}, true},  // past it and back, then repeated
+        {{{5, 7}, {5, 7}, {5, 7}}, false},          // never moves
+        {{{2, 7}, {5, 7}, {5, 3}, {5, 3}}, false},  // arrives, moves up, repeats
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "ends at " << row.points.back().y() << " after "
+                                          << row.points.size() << " points");
+        const QImage plain = drawPlain(row.points, clip, PolylineMarkers::Off);
+        EXPECT_EQ(differingPixels(plain, drawFast(row.points, clip, PolylineMarkers::Off)), 0);
+        EXPECT_EQ(plain.pixelColor(row.points.back()) != kBack, row.lastPainted);
+    }
+}
 
 TEST(PolylineRaster, LeavesThePainterAsItWas)
 {

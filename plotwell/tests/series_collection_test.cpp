@@ -94,6 +94,24 @@ TEST(SeriesCollection, RenamedSeriesKeepsItsKey)
     EXPECT_EQ(boxes.errors()[0].number, 5);
 }
 
+TEST(SeriesCollection, IndexByNameFollowsRenamesAndRemovals)
+{
+    auto col = makeRef<lngrfSeriesCol>();
+    const auto a = col->Add(QStringLiteral("a"));
+    const auto b = col->Add(QStringLiteral("b"));
+    const auto c = col->Add(QStringLiteral("c"));
+    c->setName(QStringLiteral("B")); // two series now answer to "b"
+    EXPECT_EQ(col->Index(QStringLiteral("b")), 2);
+    col->Remove(QStringLiteral("b"));
+    EXPECT_EQ(col->Index(QStringLiteral("b")), 2); // c moved up into position 2
+    EXPECT_EQ(b->Index(), 0);
+    b->setName(QStringLiteral("a")); // a removed series no longer counts
+    col->Remove(Variant(int32_t{1}));
+    EXPECT_EQ(col->Index(QStringLiteral("a")), 0);
+    EXPECT_FALSE(col->Exists(QStringLiteral("a")));
+    EXPECT_EQ(c->Index(), 1);
+}
+
 TEST(SeriesCollection, RemovedElementsReportIndexZeroAndOthersMoveUp)
 {
     MessageCapture boxes;

@@ -3,6 +3,8 @@
 #include "line/line_graph.h"
 #include "stored_properties.h"
 
+#include <vector>
+
 namespace plotwell::render {
 
 void loadLineGraph(LineGraph& graph, const RenderDocument& doc, const QDir& fileDir)
@@ -13,9 +15,14 @@ void loadLineGraph(LineGraph& graph, const RenderDocument& doc, const QDir& file
         if (!series)
             throw DocumentError(QStringLiteral("series \"%1\": two series cannot have the same name").arg(s.name));
         series->setDrawStyle(s.style);
-        const Ref<lngrfPointCol> points = series->Points();
-        for (const auto& [x, y] : s.points)
-            points->Add(x, y);
+        std::vector<double> xs, ys;
+        xs.reserve(s.points.size());
+        ys.reserve(s.points.size());
+        for (const auto& [x, y] : s.points) {
+            xs.push_back(x);
+            ys.push_back(y);
+        }
+        series->Points()->AddPoints(xs, ys);
     }
     for (const BaseLineEntry& b : doc.baseLines) {
         const Ref<lngrfBaseLineEl> line = graph.BaseLines()->Add(QStringLiteral("0"), b.direction, b.thickness, b.color);
