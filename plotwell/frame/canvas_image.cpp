@@ -41,19 +41,32 @@ QList<qreal> dashPattern(PenStyle style)
 }  // namespace
 
 CanvasImage::CanvasImage(QImage& image, const QPalette& palette)
-    : image_(image), palette_(palette), painter_(&image)
+    : device_(image), rect_(image.rect()), palette_(palette), ownPainter_(std::in_place, &image),
+      painter_(*ownPainter_)
+{
+    setUpPainter();
+}
+
+CanvasImage::CanvasImage(QPainter& painter, QSize size, const QPalette& palette)
+    : device_(*painter.device()), rect_(QPoint(0, 0), size), palette_(palette), painter_(painter)
+{
+    restore_.emplace(painter_);
+    setUpPainter();
+}
+
+void CanvasImage::setUpPainter()
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     // With a clip rectangle set, Qt takes its faster path for aliased lines;
     // the pixels are the same.
-    painter_.setClipRect(image_.rect());
+    painter_.setClipRect(rect_, Qt::IntersectClip);
 }
 
 CanvasImage::~CanvasImage() = default;
 
 QSize CanvasImage::size() const
 {
-    return image_.size();
+    return rect_.size();
 }
 
 QColor CanvasImage::color(ColorValue value) const
@@ -84,7 +97,7 @@ QPen CanvasImage::linePen() const
 
 void CanvasImage::clear()
 {
-    painter_.fillRect(image_.rect(), color(state().backColor));
+    painter_.fillRect(rect_, color(state().backColor));
 }
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
@@ -108,7 +121,7 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
     if (left == right || top == bottom)
         return;
     const CanvasState& s = state();
-    if (drawsHairline() && image_.rect().contains(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)))) {
+    if (drawsHairline() && rect_.contains(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)))) {
         // A solid one-pixel outline of a box inside the image is its edge rows
         // and columns, which fillRect paints without Qt's path stroker; an
         // outline over a solid fill of its own colour is the whole box.
@@ -241,13 +254,13 @@ QSize CanvasImage::textSize(const QString& text) const
     // Metrics are looked up once per font, not once per text.
     if (!metrics_ || metricsFont_ != state().font) {
         metricsFont_ = state().font;
-        metrics_.emplace(metricsFont_, &image_);
+        metrics_.emplace(metricsFont_, &device_);
     }
     const QFontMetricsF& metrics = *metrics_;
     thread_local AdvanceCache cache;
     const int generation = currentFontDatabaseGeneration();
-    const int dpiX = image_.logicalDpiX();
-    const int dpiY = image_.logicalDpiY();
+    const int dpiX = device_.logicalDpiX();
+    const int dpiY = device_.logicalDpiY();
     if (cache.generation != generation || cache.dpiX != dpiX || cache.dpiY != dpiY || cache.font != metricsFont_ ||
         cache.advances.size() >= kMaxCachedAdvances) {
         cache.font = metricsFont_;
@@ -274,7 +287,7 @@ QSize CanvasImage::textSize(const QString& text) const
 void CanvasImage::drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers)
 {
     if (state().penStyle != PenStyle::Null && drawsHairline()) {
-        drawHairlinePolyline(painter_, points, markers, image_.rect(), color(state().penColor));
+        drawHairlinePolyline(painter_, points, markers, rect_, color(state().penColor));
         return;
     }
     // Styled and wide pens keep the plain path: each segment with the pen,

@@ -1,8 +1,11 @@
-// The canvas that paints a QImage with an aliased QPainter: the control's
-// persistent image on screen, and the enlarged image handed to printing.
+// The canvas that paints with an aliased QPainter: on a QImage (the control's
+// persistent image on screen, and the enlarged image handed to printing), or
+// through a painter that is already active on any other device (an SVG or PDF
+// picture file), so that every picture comes from the same drawing code.
 #pragma once
 
 #include "frame/canvas.h"
+#include "frame/painter_state_guard.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,6 +20,10 @@ public:
     // Paints `image` (which must outlive the canvas) from construction to
     // destruction; system colours resolve through `palette`.
     CanvasImage(QImage& image, const QPalette& palette);
+    // Paints through `painter` (active, and outliving the canvas) a picture of `size`
+    // in the painter's units; text is measured on the painter's device. The
+    // painter's state is restored when the canvas goes.
+    CanvasImage(QPainter& painter, QSize size, const QPalette& palette);
     ~CanvasImage() override;
 
     QSize size() const override;
@@ -38,11 +45,16 @@ private:
     QPen linePen() const;
     bool drawsHairline() const;
 
-    QImage& image_;
+    void setUpPainter();
+
+    QPaintDevice& device_;
+    QRect rect_;
     mutable QFont metricsFont_;
     mutable std::optional<QFontMetricsF> metrics_;
     QPalette palette_;
-    QPainter painter_;
+    std::optional<QPainter> ownPainter_;
+    QPainter& painter_;
+    std::optional<PainterStateGuard> restore_;
 };
 
 }  // namespace plotwell
