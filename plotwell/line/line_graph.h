@@ -34,7 +34,6 @@ public:
     Ref<lngrfSeriesCol> Series() const;
     Ref<lngrfBaseLineCol> BaseLines() const;
     Ref<lngfIncCol> DefinedIncs();            // created on first use
-    Ref<plotwell::PrintOptions> PrintOptions(); // created on first use
 
     int32_t DecimalPlacesX() const { return props().DecimalPlacesX; }
     void setDecimalPlacesX(int32_t v); // below 0: error 380, value kept
@@ -97,7 +96,7 @@ signals:
 protected:
     CommonProperties& common() override;
     const CommonProperties& common() const override;
-    void paintGraph(QImage& image) override;
+    void paintGraph(Canvas& canvas, PaintTarget target) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -22,7 +22,6 @@ public:
     Ref<lngrfSeriesCol> series;
     Ref<lngrfBaseLineCol> baseLines;
     Ref<lngfIncCol> definedIncs;
-    Ref<PrintOptions> printOptions;
     int32_t downX = 0;
     int32_t downY = 0;
 };

@@ -18,11 +18,10 @@ QChar localeDecimalPoint()
 
 } // namespace
 
-void LineGraph::paintGraph(QImage& image)
+void LineGraph::paintGraph(Canvas& canvas, PaintTarget target)
 {
-    CanvasImage canvas(image, palette());
     const LineGraphScene scene{d->props, d->series.get(), d->baseLines.get(), d->definedIncs.get(),
-                               localeDecimalPoint(), this};
+                               localeDecimalPoint(), target == PaintTarget::Surface ? this : nullptr};
     paintLineGraph(canvas, scene);
 }
 

@@ -59,6 +59,7 @@ struct FormatCase {
     const char* file;
     QByteArray format;
     bool exactPixels;
+    double share = 0.98; // of matching pixels, when not exact (JPEG blurs edges)
 };
 
 class PictureWriterTest : public ::testing::TestWithParam<FormatCase> {
@@ -79,14 +80,14 @@ TEST_P(PictureWriterTest, WritesTheFormatOfTheExtension)
     if (c.exactPixels)
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), picture.image) << c.file;
     else
-        EXPECT_GT(matchingShare(back, picture.image), 0.97) << c.file;
+        EXPECT_GT(matchingShare(back, picture.image), c.share) << c.file;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".svg.")).size(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureWriterTest,
                          ::testing::Values(FormatCase{"graph.png", "png", true}, FormatCase{"graph.BMP", "bmp", true},
-                                           FormatCase{"graph.jpg", "jpeg", false},
-                                           FormatCase{"graph.jpeg", "jpeg", false},
+                                           FormatCase{"graph.jpg", "jpeg", false, 0.95},
+                                           FormatCase{"graph.jpeg", "jpeg", false, 0.95},
                                            FormatCase{"graph.svg", "svg", false},
                                            FormatCase{"graph.Pdf", "pdf", false}));
 
@@ -121,7 +122,7 @@ TEST(PictureWriter, WritesOnlyTheArea)
         ASSERT_EQ(writePictureFile(picture, path, area), QString());
         const QImage back = path.endsWith(QLatin1String(".pdf")) ? rasterise(path, dir.path()) : QImage(path);
         EXPECT_EQ(back.size(), area.size()) << name;
-        EXPECT_GT(matchingShare(back, picture.image.copy(area)), 0.97) << name;
+        EXPECT_GT(matchingShare(back, picture.image.copy(area)), 0.98) << name;
     }
 }
 

@@ -3,6 +3,7 @@
 // what a print job produces can be rendered back and compared.
 #pragma once
 
+#include "frame/error.h"
 #include "print/print_dialogs.h"
 #include "print/print_options.h"
 #include "print/printer_system.h"
@@ -46,6 +47,8 @@ public:
     void preparePrinter(QPrinter& printer, const QString& name) const override
     {
         prepared.push_back(name);
+        if (failPrepare)
+            throw Error{482, QStringLiteral("Printer error")};
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath());
         const QSizeF inches(pageTwips_.width() / 1440.0, pageTwips_.height() / 1440.0);
@@ -70,6 +73,7 @@ public:
     }
 
     mutable QStringList prepared; // the device names preparePrinter was asked for
+    bool failPrepare = false;     // preparePrinter fails as a broken printer would
 
 private:
     QStringList printers_;
@@ -123,9 +127,11 @@ private:
     PrintDialogs* previous_ = nullptr;
 };
 
-// Share of pixels whose channels all lie within `tolerance` of the other image's; 0
-// when the sizes differ.
-inline double matchingShare(const QImage& a, const QImage& b, int tolerance = 48)
+// Share of the pixels of `a` whose colour lies within the colours of the same place
+// in `b` and its eight neighbours, each channel give or take `tolerance`: a picture
+// printed and rendered back may sit a fraction of a pixel off, which blends the
+// neighbours of an edge. 0 when the sizes differ.
+inline double matchingShare(const QImage& a, const QImage& b, int tolerance = 24)
 {
     if (a.size() != b.size() || a.isNull())
         return 0;
@@ -133,13 +139,26 @@ inline double matchingShare(const QImage& a, const QImage& b, int tolerance = 48
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
     qint64 same = 0;
     for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
-            if (std::abs(qRed(p[col]) - qRed(q[col])) <= tolerance &&
-                std::abs(qGreen(p[col]) - qGreen(q[col])) <= tolerance &&
-                std::abs(qBlue(p[col]) - qBlue(q[col])) <= tolerance)
-                ++same;
+            int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!y.valid(col + dx, row + dy))
+                        continue;
+                    const QRgb q = y.pixel(col + dx, row + dy);
+                    const int c[3] = {qRed(q), qGreen(q), qBlue(q)};
+                    for (int i = 0; i < 3; ++i) {
+                        low[i] = std::min(low[i], c[i]);
+                        high[i] = std::max(high[i], c[i]);
+                    }
+                }
+            }
+            const QRgb p = x.pixel(col, row);
+            const int c[3] = {qRed(p), qGreen(p), qBlue(p)};
+            bool inside = true;
+            for (int i = 0; i < 3; ++i)
+                inside = inside && c[i] >= low[i] - tolerance && c[i] <= high[i] + tolerance;
+            same += inside ? 1 : 0;
         }
     }
     return double(same) / (qint64(x.width()) * x.height());

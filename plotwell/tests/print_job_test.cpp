@@ -17,8 +17,8 @@ using test::FakePrinterSystem;
 using test::matchingShare;
 
 // Bands of colour, so that a page that shows the wrong part of the picture differs.
-// Rendered back from the PDF, band edges may move by a pixel: pages are compared
-// by the share of matching pixels.
+// Rendered back from the PDF, edges may blend and the printer may compress the
+// picture with loss: pages are compared by the share of matching pixels.
 QImage bands(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -51,7 +51,7 @@ TEST(PrintJob, PrintsAPagePictureOnePageAsItIs)
     EXPECT_EQ(printers.prepared, QStringList{QStringLiteral("Plotter")});
     const std::vector<QImage> pages = printers.printedPages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_GT(matchingShare(pages[0], image), 0.97);
+    EXPECT_GT(matchingShare(pages[0], image), 0.98);
 }
 
 TEST(PrintJob, AWidePictureGoesOnTwoPagesAndTheScaleShrinksIt)
@@ -64,8 +64,9 @@ TEST(PrintJob, AWidePictureGoesOnTwoPagesAndTheScaleShrinksIt)
         EXPECT_EQ(printers.prepared, QStringList{QStringLiteral("Office")}); // no name: the current printer
         const std::vector<QImage> pages = printers.printedPages();
         ASSERT_EQ(pages.size(), 2u);
-        EXPECT_GT(matchingShare(pages[0], image.copy(0, 0, 816, 1056)), 0.97);
-        EXPECT_GT(matchingShare(pages[1], image.copy(816, 0, 816, 1056)), 0.97);
+        EXPECT_GT(matchingShare(pages[0], image.copy(0, 0, 816, 1056)), 0.98);
+        EXPECT_GT(matchingShare(pages[1], image.copy(816, 0, 816, 1056)), 0.98);
+        EXPECT_LT(matchingShare(pages[1], image.copy(0, 0, 816, 1056)), 0.5); // not the first page again
     }
     QFile::remove(printers.pdfPath());
     PrintJob half = jobFor(image);
@@ -74,10 +75,10 @@ TEST(PrintJob, AWidePictureGoesOnTwoPagesAndTheScaleShrinksIt)
     const std::vector<QImage> pages = printers.printedPages();
     ASSERT_GE(pages.size(), 1u);
     const QImage shrunk = image.scaled(816, 528, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_GT(matchingShare(pages[0].copy(0, 0, 816, 528), shrunk), 0.95);
+    EXPECT_GT(matchingShare(pages[0].copy(0, 0, 816, 528), shrunk), 0.98);
     QImage paper(816, 500, QImage::Format_RGB32);
     paper.fill(Qt::white);
-    EXPECT_GT(matchingShare(pages[0].copy(0, 540, 816, 500), paper), 0.99);
+    EXPECT_GT(matchingShare(pages[0].copy(0, 540, 816, 500), paper), 0.98);
 }
 
 TEST(PrintJob, PreviewShowsThePagesOfTheArea)
@@ -92,7 +93,7 @@ TEST(PrintJob, PreviewShowsThePagesOfTheArea)
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("preview")});
     const std::vector<QImage> pages = printers.printedPages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_GT(matchingShare(pages[0].copy(0, 0, 200, 400), image.copy(100, 0, 200, 400)), 0.97);
+    EXPECT_GT(matchingShare(pages[0].copy(0, 0, 200, 400), image.copy(100, 0, 200, 400)), 0.98);
 }
 
 TEST(PrintJob, AnEmptyAreaIsRefused)
