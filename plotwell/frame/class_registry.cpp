@@ -1,15 +1,11 @@
 #include "class_registry.h"
 
-#include "line/line_graph.h"
+#include <algorithm>
+#include <deque>
 
 namespace plotwell {
 
 namespace {
-
-ControlBase* createLineGraph(QWidget* parent)
-{
-    return new LineGraph(parent);
-}
 
 QString bare(QString id)
 {
@@ -19,25 +15,42 @@ QString bare(QString id)
     return id;
 }
 
+bool names(const ControlClass& c, const QString& wanted)
+{
+    return wanted.compare(QLatin1String(c.info.progId), Qt::CaseInsensitive) == 0
+        || wanted.compare(bare(QLatin1String(c.info.classId)), Qt::CaseInsensitive) == 0;
+}
+
+// A deque: entries never move, so findControlClass can hand out pointers.
+std::deque<ControlClass>& table()
+{
+    static std::deque<ControlClass> classes;
+    return classes;
+}
+
 } // namespace
 
-const std::vector<ControlClass>& controlClasses()
+void registerControlClass(const ControlClass& cls)
 {
-    // Plotwell.BarGraph and Plotwell.GanttGraph join this list when they are built.
-    static const std::vector<ControlClass> classes = {
-        {{"Plotwell.LineGraph", "{68DBA0F7-1661-4E47-A4B3-B67601596DFC}"}, &createLineGraph},
-    };
-    return classes;
+    if (findControlClass(QLatin1String(cls.info.progId)) || findControlClass(QLatin1String(cls.info.classId)))
+        return;
+    table().push_back(cls);
+}
+
+std::vector<ControlClass> controlClasses()
+{
+    std::vector<ControlClass> v(table().begin(), table().end());
+    std::sort(v.begin(), v.end(),
+              [](const ControlClass& a, const ControlClass& b) { return qstrcmp(a.info.progId, b.info.progId) < 0; });
+    return v;
 }
 
 const ControlClass* findControlClass(const QString& progIdOrClassId)
 {
     const QString wanted = bare(progIdOrClassId);
-    for (const auto& c : controlClasses()) {
-        if (wanted.compare(QLatin1String(c.info.progId), Qt::CaseInsensitive) == 0
-            || wanted.compare(bare(QLatin1String(c.info.classId)), Qt::CaseInsensitive) == 0)
+    for (const auto& c : table())
+        if (names(c, wanted))
             return &c;
-    }
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "ambient_host.h"
 #include "common_properties.h"
 #include "dispatch_object.h"
+#include "drawn_areas.h"
 #include "guard.h"
 #include "print/print_options.h"
 #include "redraw_timer.h"
@@ -23,7 +24,19 @@ class Canvas;
 class PrintSteps;
 class PropertyBag;
 struct DispatchTable;
+struct MouseArgs;
 struct PrintPicture;
+
+// DISPIDs of the mouse and key events every control raises.
+struct InputEventIds {
+    int32_t mouseDown = 0, mouseMove = 0, mouseUp = 0;
+    int32_t click = 0, marginClick = 0, legendClick = 0;
+    int32_t keyDown = 0, keyPress = 0, keyUp = 0;
+};
+
+// A release after a press on a legend entry, away from that entry: the line and
+// Gantt graphs raise no click for it, the bar graph goes on classifying it.
+enum class LegendPressMiss { EndsRelease, GoesOn };
 
 // What differs between the controls in the skeleton.
 struct ControlTraits {
@@ -31,6 +44,8 @@ struct ControlTraits {
     int redrawIntervalMs;    // the deferred-redraw timer's interval
     QString timerProcedure;  // error-box label of its tick, e.g. "Timer1_Timer"
     int32_t drawStartId, drawDoneId, resizeId; // event DISPIDs
+    InputEventIds input;
+    LegendPressMiss legendPressMiss = LegendPressMiss::EndsRelease;
 };
 
 class PLOTWELL_EXPORT ControlBase : public QWidget {
@@ -108,6 +123,15 @@ public:
     const ControlFlags& flags() const { return flags_; }
     ControlFlags& flags() { return flags_; }
 
+    // The mouse protocol's positions, in whole pixels: the last press and the last move.
+    QPoint downPosition() const { return {downX_, downY_}; }
+    QPoint hoverPosition() const { return {hoverX_, hoverY_}; }
+    // The 1-based position of the model element whose legend entry, as last drawn,
+    // holds the point; 0 for none.
+    int32_t OverLegend(int32_t x, int32_t y);
+    // What the last drawing pass on the screen left for the hit tests.
+    const DrawnAreas& drawnAreas() const { return drawn_; }
+
     // Late-bound hosts receive every event here, keyed by its DISPID.
     void setEventSink(EventSinkFn sink, void* context);
     void raiseEvent(int32_t dispid, std::span<Variant> args = {});
@@ -151,12 +175,30 @@ protected:
     // The image at the control's size, its pixels left as they are.
     void fitImage();
 
+    // The control's own click targets (a bar, a task), asked on a release after the
+    // legend entries: raise the control's events and return true to end the release's
+    // classification there, or false to go on with Click and MarginClick.
+    virtual bool releaseOnElement(MouseArgs& args);
+    // A double click: the control's own targets (BarDblClick); the frame raises nothing.
+    virtual void doubleClicked();
+    // After MouseMove was raised, with its arguments as the host left them.
+    virtual void mouseMoved(const MouseArgs& args);
+    // Filled by the control's drawing pass on the screen surface.
+    DrawnAreas& drawnAreas() { return drawn_; }
+
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void handleResize();
     void timerTick();
+    void classifyRelease(MouseArgs& args);
 
     ControlTraits traits_;
     ControlFlags flags_;
@@ -169,6 +211,9 @@ private:
     WholeSecondClock clock_ = systemWholeSecondClock;
     EventSinkFn sink_ = nullptr;
     void* sinkContext_ = nullptr;
+    DrawnAreas drawn_;
+    int32_t downX_ = 0, downY_ = 0;
+    int32_t hoverX_ = 0, hoverY_ = 0;
 };
 
 } // namespace plotwell

@@ -132,6 +132,13 @@ public:
         return *this;
     }
 
+    // A ready-made row, e.g. one of the shared collection or element rows.
+    DispatchTableBuilder& row(DispatchMember member)
+    {
+        table_.members.push_back(std::move(member));
+        return *this;
+    }
+
     DispatchTable build() { return std::move(table_); }
 
 private:

@@ -55,6 +55,7 @@ PLOTWELL_EXPORT void plotwell_destroy(PlotwellControl* c)
 
 PLOTWELL_EXPORT const PlotwellClassList* plotwell_classes()
 {
+    // Asked after the library has loaded, when every control has registered.
     static const std::vector<PlotwellClassInfo> infos = [] {
         std::vector<PlotwellClassInfo> v;
         for (const auto& c : controlClasses())

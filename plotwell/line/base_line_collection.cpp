@@ -1,17 +1,11 @@
 #include "base_line_collection.h"
 
-#include "frame/guard.h"
 #include "frame/scope_exit.h"
 
 namespace plotwell {
 
 namespace {
 const QString kModule = QStringLiteral("lngrfBaseLineCol");
-}
-
-lngrfBaseLineCol::~lngrfBaseLineCol()
-{
-    lines_.detachAll();
 }
 
 void lngrfBaseLineCol::RaiseRefresh()
@@ -41,8 +35,8 @@ Ref<lngrfBaseLineEl> lngrfBaseLineCol::Add(const QString& xyValue, int32_t direc
             line->setColor(color);
             line->setThickness(thickness);
         }
-        lines_.append(line);
-        newIndex_ = lines_.count();
+        items_.append(line);
+        newIndex_ = items_.count();
         RaiseRefresh();
         return line;
     });
@@ -55,7 +49,7 @@ void lngrfBaseLineCol::Remove(int16_t index)
         if (!line)
             throw Error::objectRequired();
         line->setParent(nullptr);
-        lines_.removeAt(index);
+        items_.removeAt(index);
         newIndex_ = 0;
         if (!clearing_)
             RaiseRefresh();
@@ -68,33 +62,10 @@ void lngrfBaseLineCol::Clear()
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            lines_.removeEachFirst([&] { Remove(1); });
+            items_.removeEachFirst([&] { Remove(1); });
         }
         RaiseRefresh();
     });
-}
-
-int32_t lngrfBaseLineCol::Count() const
-{
-    return lines_.count();
-}
-
-Ref<lngrfBaseLineEl> lngrfBaseLineCol::Item(int16_t index) const
-{
-    return guard(kModule, QStringLiteral("Item"), [&] { return lines_.at(index); });
-}
-
-int32_t lngrfBaseLineCol::Index(const Variant& key) const
-{
-    // Base lines have no names: a text key never matches.
-    return guard(kModule, QStringLiteral("GetIndex"), [&] {
-        return isNumeric(key) ? lines_.indexByKey(key, [](const lngrfBaseLineEl&) { return QString(); }) : 0;
-    });
-}
-
-Ref<Enumerator> lngrfBaseLineCol::NewEnum() const
-{
-    return guard(kModule, QStringLiteral("NewEnum"), [&] { return Enumerator::over(lines_); });
 }
 
 } // namespace plotwell

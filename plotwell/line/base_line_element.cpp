@@ -13,8 +13,8 @@ const QString kModule = QStringLiteral("lngrfBaseLineEl");
 void lngrfBaseLineEl::changed(const QString& procedure)
 {
     guard(kModule, procedure, [&] {
-        if (parent_)
-            parent_->RaiseRefresh();
+        if (Parent())
+            Parent()->RaiseRefresh();
     });
 }
 
@@ -40,12 +40,6 @@ void lngrfBaseLineEl::setColor(Colour c)
 {
     color_ = c;
     changed(QStringLiteral("Color [Let]"));
-}
-
-int32_t lngrfBaseLineEl::Index() const
-{
-    return guard(kModule, QStringLiteral("Index [Get]"),
-                 [&] { return parent_ ? parent_->indexOf(this) : 0; });
 }
 
 } // namespace plotwell

@@ -2,19 +2,15 @@
 // renderer stores the rectangle it drew here; the mouse handler reads it back.
 #pragma once
 
-#include "frame/dispatchable.h"
+#include "frame/collection_element.h"
+#include "frame/drawn_rect.h"
 #include "frame/enums.h"
 
 namespace plotwell {
 
 class lngrfBaseLineCol;
 
-// The bar's rectangle in surface pixels as last drawn (all 0 before the first draw).
-struct DrawnRect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
-class PLOTWELL_EXPORT lngrfBaseLineEl final : public Dispatchable {
+class PLOTWELL_EXPORT lngrfBaseLineEl final : public CollectionElement<lngrfBaseLineEl, lngrfBaseLineCol> {
 public:
     double XYValue() const { return xyValue_; }
     void setXYValue(double v);
@@ -26,12 +22,7 @@ public:
     void setColor(Colour c);
     QString ToolTipText() const { return toolTipText_; }
     void setToolTipText(const QString& t) { toolTipText_ = t; }
-    int32_t ItemData() const { return itemData_; }
-    void setItemData(int32_t v) { itemData_ = v; }
-    int32_t Index() const;
-
-    lngrfBaseLineCol* Parent() const { return parent_; }
-    void setParent(lngrfBaseLineCol* parent) { parent_ = parent; }
+    // The bar's rectangle as last drawn (all 0 before the first draw).
     DrawnRect Drawn() const { return drawn_; }
     void setDrawn(const DrawnRect& r) { drawn_ = r; }
 
@@ -45,8 +36,6 @@ private:
     int32_t thickness_ = 1;
     Colour color_{0x00FF0000};
     QString toolTipText_;
-    int32_t itemData_ = 0;
-    lngrfBaseLineCol* parent_ = nullptr;
     DrawnRect drawn_;
 };
 

@@ -2,32 +2,23 @@
 // them raises nothing and does not redraw.
 #pragma once
 
-#include "frame/collection.h"
-#include "frame/enumerator.h"
+#include "frame/stored_collection.h"
 #include "increment_element.h"
 
 namespace plotwell {
 
-class PLOTWELL_EXPORT lngfIncCol final : public Dispatchable {
+class PLOTWELL_EXPORT lngfIncCol final : public StoredCollection<lngfIncEl> {
 public:
-    ~lngfIncCol() override;
-
     Ref<lngfIncEl> Add(const QString& caption);
     void Clear();
-    int32_t Count() const;
-    bool Exists(const QString& key) const;
     void Remove(int16_t index);
-    Ref<lngfIncEl> Item(int16_t index) const;
-    Ref<Enumerator> NewEnum() const;
-    int32_t Index(const Variant& key) const;
 
-    int32_t indexOf(const lngfIncEl* e) const { return captions_.indexOf(e); }
-    const OrderedCollection<lngfIncEl>& captions() const { return captions_; }
+    const OrderedCollection<lngfIncEl>& captions() const { return items(); }
 
     const DispatchTable& dispatchTable() const override;
 
-private:
-    OrderedCollection<lngfIncEl> captions_;
+protected:
+    std::optional<QString> indexName(int32_t position) const override { return items_.at(position)->Caption(); }
 };
 
 } // namespace plotwell

@@ -1,5 +1,6 @@
 #include "line_graph.h"
 
+#include "frame/class_registry.h"
 #include "frame/scope_exit.h"
 #include "line_graph_p.h"
 
@@ -12,10 +13,20 @@ namespace {
 
 const QString kModule = QStringLiteral("LineGraph");
 
+const ControlRegistration<LineGraph> registration{"Plotwell.LineGraph", kLineGraphClassId};
+
 ControlTraits lineGraphTraits()
 {
-    return {kModule, 50, QStringLiteral("Timer1_Timer"), LineGraph::evDrawStart, LineGraph::evDrawDone,
-            LineGraph::evResize};
+    using G = LineGraph;
+    return {kModule,
+            50,
+            QStringLiteral("Timer1_Timer"),
+            G::evDrawStart,
+            G::evDrawDone,
+            G::evResize,
+            {G::evMouseDown, G::evMouseMove, G::evMouseUp, G::evClick, G::evMarginClick, G::evLegendClick,
+             G::evKeyDown, G::evKeyPress, G::evKeyUp},
+            LegendPressMiss::EndsRelease};
 }
 
 } // namespace

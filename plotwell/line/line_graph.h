@@ -16,6 +16,7 @@ namespace plotwell {
 
 class PrintOptions;
 class LineGraphPrivate;
+struct LineGraphScene;
 
 class PLOTWELL_EXPORT LineGraph : public ControlBase {
     Q_OBJECT
@@ -77,12 +78,9 @@ public:
     void ReadProperties(const PropertyBag& bag) override;
     void WriteProperties(PropertyBag& bag) override;
 
-    // The layout for the current properties, series, font and size.
+    // The layout a drawing pass computes for the current properties, series, font
+    // and size (the mouse reads the hit areas of the last pass, drawnAreas()).
     LineGraphLayout currentLayout() const;
-    // The position of the series whose legend colour box holds the point; 0 for none.
-    int32_t OverLegend(int32_t x, int32_t y);
-    // The last mouse-down position, in whole pixels.
-    QPoint downPosition() const;
 
     const LineGraphProperties& props() const;
     const DispatchTable& dispatchTable() const override;
@@ -97,17 +95,14 @@ protected:
     CommonProperties& common() override;
     const CommonProperties& common() const override;
     void paintGraph(Canvas& canvas, PaintTarget target) override;
-
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    // Registers the tooltip of every base line under the pointer.
+    void mouseMoved(const MouseArgs& args) override;
 
 private:
     friend class LineGraphPrivate;
     void teardown();
+    // What the renderer draws; `drawn` receives the hit areas (none: left alone).
+    LineGraphScene scene(DrawnAreas* drawn) const;
 
     std::unique_ptr<LineGraphPrivate> d;
 };

@@ -26,21 +26,32 @@ VerticalSteps verticalSteps(const LineGraphProperties& p, float yPixelsPerUnit)
     return s;
 }
 
-// YAxisMarkerWidth: the widest Y label + 8, the labels counting up from MinY
-// whichever way the axis runs, one every TH + 4 pixels at least.
-int yAxisMarkerWidth(const LineGraphProperties& p, const VerticalSteps& s, int TH, QChar point,
-                     const TextMeasure& measure)
+std::vector<int> yLabelOffsets(const VerticalSteps& s, int TH)
 {
+    std::vector<int> offsets;
     if (s.none())
-        return 0;
+        return offsets;
     int last = -100000;
-    int widest = 0;
     for (qint64 f = 0; s.step > 0 ? f <= s.extent : f >= s.extent; f += s.step) {
         if (f - last <= TH + 4)
             continue;
+        offsets.push_back(int(f));
+        last = int(f);
+    }
+    return offsets;
+}
+
+// YAxisMarkerWidth: the widest Y label + 8, the labels counting up from MinY
+// whichever way the axis runs.
+int yAxisMarkerWidth(const LineGraphProperties& p, const VerticalSteps& s, const std::vector<int>& offsets,
+                     QChar point, const TextMeasure& measure)
+{
+    if (s.none())
+        return 0;
+    int widest = 0;
+    for (const int f : offsets) {
         const double value = f == 0 ? p.MinY : p.MinY + p.IncrementVert * (double(f) / s.step);
         widest = std::max(widest, measure(formatAxisLabel(value, p.DecimalPlacesY, point)).width());
-        last = int(f);
     }
     return widest + 8;
 }
@@ -72,7 +83,8 @@ LineGraphLayout computeLineGraphLayout(const LineGraphProperties& p, const Layou
     l.yRange = p.YRange();
     l.yPixelsPerUnit = l.yRange == 0 ? 0.0f : float(l.GH / l.yRange);
     l.yLabels = verticalSteps(p, l.yPixelsPerUnit);
-    l.yAxisMarkerWidth = yAxisMarkerWidth(p, l.yLabels, l.TH, in.decimalPoint, measure);
+    l.yLabelOffsets = yLabelOffsets(l.yLabels, l.TH);
+    l.yAxisMarkerWidth = yAxisMarkerWidth(p, l.yLabels, l.yLabelOffsets, in.decimalPoint, measure);
     l.GL = l.yAxisTextWidth + l.yAxisMarkerWidth + 2;
     if (!p.ShowLegend || in.seriesNames.isEmpty()) {
         l.legendWidth = 8;

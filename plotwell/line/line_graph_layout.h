@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace plotwell {
 
@@ -64,6 +65,9 @@ struct LineGraphLayout {
     double xRange = 0, yRange = 0;
     float xPixelsPerUnit = 0, yPixelsPerUnit = 0;
     VerticalSteps yLabels;
+    // The pixel offsets above GT + GH that carry a Y label, from the bottom up: every
+    // step, but none closer than TH + 4 to the previous label.
+    std::vector<int> yLabelOffsets;
 
     bool tooSmall() const { return GW <= 0 || GH <= 0; }
     // The graph area, bounds included.

@@ -22,8 +22,6 @@ public:
     Ref<lngrfSeriesCol> series;
     Ref<lngrfBaseLineCol> baseLines;
     Ref<lngfIncCol> definedIncs;
-    int32_t downX = 0;
-    int32_t downY = 0;
 };
 
 } // namespace plotwell

@@ -1,5 +1,7 @@
-// LineGraph: the redraw's painting step and the layout the mouse handlers use.
+// LineGraph: the redraw's painting step and the base lines' tooltips.
 #include "frame/canvas_image.h"
+#include "frame/mouse_args.h"
+#include "frame/tooltip.h"
 #include "line_graph.h"
 #include "line_graph_p.h"
 #include "line_graph_renderer.h"
@@ -20,22 +22,37 @@ QChar localeDecimalPoint()
 
 void LineGraph::paintGraph(Canvas& canvas, PaintTarget target)
 {
-    const LineGraphScene scene{d->props, d->series.get(), d->baseLines.get(), d->definedIncs.get(),
-                               localeDecimalPoint(), target == PaintTarget::Surface ? this : nullptr};
-    paintLineGraph(canvas, scene);
+    // A picture file leaves the screen's hit areas and tooltips alone.
+    LineGraphScene s = scene(target == PaintTarget::Surface ? &drawnAreas() : nullptr);
+    if (target == PaintTarget::File)
+        s.tipOwner = nullptr;
+    paintLineGraph(canvas, s);
+}
+
+LineGraphScene LineGraph::scene(DrawnAreas* drawn) const
+{
+    return {d->props, d->series.get(), d->baseLines.get(), d->definedIncs.get(), localeDecimalPoint(),
+            const_cast<LineGraph*>(this), drawn};
 }
 
 LineGraphLayout LineGraph::currentLayout() const
 {
-    // Text is measured as the image's canvas measures it.
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    CanvasImage canvas(scratch, palette());
-    canvas.setFont(d->props.Font);
-    QStringList names;
-    if (d->series)
-        for (const auto& s : d->series->series())
-            names << s->Name();
-    return computeLineGraphLayout(d->props, {size(), names, localeDecimalPoint()}, measureOn(canvas));
+    // The renderer's own entry point, on an image of the control's size: text is
+    // measured as the drawing pass measures it.
+    QImage surface(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    CanvasImage canvas(surface, palette());
+    return lineGraphLayout(canvas, scene(nullptr));
+}
+
+void LineGraph::mouseMoved(const MouseArgs& args)
+{
+    if (!d->baseLines)
+        return;
+    for (const auto& b : d->baseLines->lines()) {
+        const DrawnRect r = b->Drawn();
+        if (r.contains(args.x(), args.y()))
+            SetToolTip(b->ToolTipText(), r.left, r.top, r.right - r.left, r.bottom - r.top, this, false);
+    }
 }
 
 } // namespace plotwell

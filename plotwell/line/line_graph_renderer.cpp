@@ -4,7 +4,9 @@
 #include "base_line_collection.h"
 #include "frame/canvas.h"
 #include "frame/color_value.h"
-#include "frame/guard.h"
+#include "frame/graph_painter.h"
+#include "frame/saved_pen.h"
+#include "frame/solid_fill.h"
 #include "frame/text_output.h"
 #include "frame/tooltip.h"
 #include "increment_collection.h"
@@ -41,20 +43,22 @@ int32_t addPixels(int32_t position, int32_t thickness)
 
 // The drawing of one redraw: the layout, the mapping and the canvas shared by
 // the element routines, which are called in the order of paint().
-class LineGraphRenderer {
+class LineGraphRenderer : private GraphPainter {
 public:
     LineGraphRenderer(Canvas& canvas, const LineGraphScene& scene)
-        : canvas_(canvas), scene_(scene), p_(scene.props), layout_(lineGraphLayout(canvas, scene)),
-          map_(p_, layout_)
+        : GraphPainter(canvas, scene.props, kModule, scene.tipOwner), scene_(scene), p_(scene.props),
+          layout_(lineGraphLayout(canvas, scene)), map_(p_, layout_)
     {
     }
 
     void paint()
     {
+        if (scene_.drawnAreas)
+            storeHitAreas(*scene_.drawnAreas);
         canvas_.clear();
-        DrawPicture();
+        DrawPicture(plotArea());
         if (layout_.tooSmall()) {
-            DisplayError();
+            DisplayError(QStringLiteral("The graph area is too small to display the graph!"), NoticeText::Inset, true);
             return;
         }
         if (scene_.tipOwner)
@@ -67,69 +71,30 @@ public:
         DrawAxis();
     }
 
+    DrawnRect plotArea() const
+    {
+        const auto& l = layout_;
+        return {l.GL, l.GT, l.GL + l.GW, l.GT + l.GH};
+    }
+
 private:
     // --- helpers --------------------------------------------------------------------
 
-    QSize measure(const QString& text) const { return canvas_.textSize(text); }
-
-    void text(const QString& s, int left, int top, int right, int bottom, unsigned format)
+    // The graph area and, for every series whether the legend shows or not, its
+    // colour box (the names beside the boxes are no hit areas).
+    void storeHitAreas(DrawnAreas& areas) const
     {
-        DisplayUnicode(canvas_, s, TextBox{left, top, right, bottom}, format, p_.UseUnicode);
-    }
-
-    // A text centred in a box of its own size at (left, top).
-    void textAt(const QString& s, int left, int top)
-    {
-        const QSize size = measure(s);
-        text(s, left, top, left + size.width(), top + size.height(), tfCenter);
-    }
-
-    // Paints a rectangle with pen and fill in the background colour.
-    void erase(int left, int top, int right, int bottom)
-    {
-        canvas_.setPenColor(p_.BackColor.value);
-        canvas_.setFillColor(p_.BackColor.value);
-        canvas_.setFillStyle(FillStyle::Solid);
-        canvas_.drawRectangle(left, top, right, bottom);
-        canvas_.setFillStyle(FillStyle::Transparent);
-    }
-
-    template <class F>
-    void routine(const char* label, F&& body)
-    {
-        guard(kModule, QString::fromLatin1(label), std::forward<F>(body));
+        const auto& l = layout_;
+        areas.plotArea = plotArea();
+        areas.legendBoxes.clear();
+        const int n = scene_.series ? scene_.series->Count() : 0;
+        const int left = l.GL + l.GW + 7;
+        const int b = l.legendBoxSize;
+        for (int i = 0, top = l.GT + 4; i < n; ++i, top += b + 4)
+            areas.legendBoxes.push_back({left, top, left + b - 1, top + b});
     }
 
     // --- element routines, in drawing order --------------------------------------------
-
-    void DrawPicture()
-    {
-        routine("DrawPicture", [&] {
-            const QImage& picture = p_.Picture;
-            if (picture.isNull())
-                return;
-            const int pw = picture.width();
-            const int ph = picture.height();
-            const auto& l = layout_;
-            switch (p_.PictureDisplay) {
-            case pdcCenter:
-                canvas_.drawPicture(picture, l.GL + (l.GW - pw) / 2, l.GT + (l.GH - ph) / 2, pw, ph);
-                break;
-            case pdcStretch:
-                canvas_.drawPicture(picture, l.GL, l.GT, l.GW, l.GH);
-                break;
-            case pdcTile:
-                if (pw == 0 || ph == 0)
-                    throw Error::divisionByZero();
-                // The last column and row run past the graph area by up to one tile.
-                for (int j = 0; j <= l.GW / pw; ++j)
-                    for (int i = 0; i <= l.GH / ph; ++i)
-                        canvas_.drawPicture(picture, l.GL + j * pw, l.GT + i * ph, pw, ph);
-                break;
-            default: break;
-            }
-        });
-    }
 
     void DrawGrid()
     {
@@ -235,17 +200,17 @@ private:
             const QPoint p = points[i];
             canvas_.setPenStyle(PenStyle(s.DrawStyle()));
             canvas_.setPenWidth(1);
-            canvas_.setFillStyle(FillStyle::Solid);
-            canvas_.setFillColor(p_.FillColor.value);
-            canvas_.setPenColor(p_.FillColor.value);
-            const std::array<QPoint, 4> corner{q, QPoint(q.x(), bottom), QPoint(p.x(), bottom), p};
-            canvas_.drawLine(corner[0], corner[2]);
-            canvas_.drawLine(corner[1], corner[2]);
-            canvas_.drawLine(corner[2], corner[3]);
-            canvas_.drawLine(corner[3], corner[0]);
-            canvas_.drawPolygon(corner);
+            {
+                SolidFill fill(canvas_, p_.FillColor.value);
+                canvas_.setPenColor(p_.FillColor.value);
+                const std::array<QPoint, 4> corner{q, QPoint(q.x(), bottom), QPoint(p.x(), bottom), p};
+                canvas_.drawLine(corner[0], corner[2]);
+                canvas_.drawLine(corner[1], corner[2]);
+                canvas_.drawLine(corner[2], corner[3]);
+                canvas_.drawLine(corner[3], corner[0]);
+                canvas_.drawPolygon(corner);
+            }
             canvas_.setPenColor(s.Color().value);
-            canvas_.setFillStyle(FillStyle::Transparent);
             canvas_.setPenWidth(p_.DrawWidth);
             canvas_.drawLine(q, p);
             canvas_.setPenWidth(1);
@@ -259,7 +224,7 @@ private:
             if (!scene_.baseLines)
                 return;
             const auto& l = layout_;
-            const int savedWidth = canvas_.state().penWidth;
+            SavedPen pen(canvas_);
             for (const auto& b : scene_.baseLines->lines()) {
                 DrawnRect r;
                 if (b->Direction() == bldcVertical) {
@@ -276,13 +241,10 @@ private:
                 b->setDrawn(r);
                 // A bar with a one-pixel outline in the text colour: at thickness 1
                 // or 2 only the outline shows.
-                canvas_.setFillColor(b->Color().value);
+                SolidFill fill(canvas_, b->Color().value);
                 canvas_.setPenColor(p_.TextColor.value);
-                canvas_.setFillStyle(FillStyle::Solid);
                 canvas_.drawRectangle(r.left, r.top, r.right, r.bottom);
-                canvas_.setFillStyle(FillStyle::Transparent);
             }
-            canvas_.setPenWidth(savedWidth);
         });
     }
 
@@ -301,33 +263,25 @@ private:
             // The control's own foreground colour, which the library never sets.
             const ColorValue foreground = SystemColor::ButtonText;
             canvas_.setPenColor(foreground);
-            canvas_.setFillColor(foreground);
-            canvas_.setFillStyle(FillStyle::Solid);
-            canvas_.drawRectangle(a + 5, l.GT + 2, left + l.legendWidth + 2, l.GT + l.TH * n + 10);
-            canvas_.setFillColor(p_.BackColor.value);
-            canvas_.drawRectangle(left, l.GT, left + l.legendWidth, l.GT + l.TH * n + 8);
-            canvas_.setFillStyle(FillStyle::Transparent);
+            {
+                SolidFill shadow(canvas_, foreground);
+                canvas_.drawRectangle(a + 5, l.GT + 2, left + l.legendWidth + 2, l.GT + l.TH * n + 10);
+            }
+            {
+                SolidFill box(canvas_, p_.BackColor.value);
+                canvas_.drawRectangle(left, l.GT, left + l.legendWidth, l.GT + l.TH * n + 8);
+            }
             const int box = l.legendBoxSize;
             int index = 0;
             for (const auto& s : scene_.series->series()) {
                 const int top = l.GT + l.TH * index++ + 4;
-                canvas_.setFillStyle(FillStyle::Solid);
-                canvas_.setFillColor(s->Color().value);
-                canvas_.setPenColor(p_.TextColor.value);
-                canvas_.drawRectangle(a + 7, top, a + box + 7, top + box);
-                canvas_.setFillStyle(FillStyle::Transparent);
+                {
+                    SolidFill colour(canvas_, s->Color().value);
+                    canvas_.setPenColor(p_.TextColor.value);
+                    canvas_.drawRectangle(a + 7, top, a + box + 7, top + box);
+                }
                 textAt(s->Name(), a + box + 15, top);
             }
-        });
-    }
-
-    void DrawBorder()
-    {
-        routine("DrawBorder", [&] {
-            if (p_.BorderStyle != gbcFixedSingle)
-                return;
-            canvas_.setPenColor(p_.TextColor.value);
-            canvas_.drawRectangle(0, 0, layout_.W, layout_.H);
         });
     }
 
@@ -365,21 +319,14 @@ private:
         routine("DrawYAxisMarkers", [&] {
             const auto& l = layout_;
             erase(l.yAxisTextWidth + 2, 2, l.yAxisTextWidth + l.yAxisMarkerWidth + 1, l.H - 3);
-            const VerticalSteps s = l.yLabels;
-            if (s.none())
-                return;
             const double sign = p_.MinY > p_.MaxY ? -1.0 : 1.0;
-            int last = -100000;
-            for (qint64 f = 0; s.step > 0 ? f <= s.extent : f >= s.extent; f += s.step) {
-                if (f - last <= l.TH + 4)
-                    continue;
-                const double value = f == 0 ? p_.MinY : p_.MinY + sign * p_.IncrementVert * (double(f) / s.step);
+            for (const int f : l.yLabelOffsets) {
+                const double value = f == 0 ? p_.MinY : p_.MinY + sign * p_.IncrementVert * (double(f) / l.yLabels.step);
                 const QString label = formatAxisLabel(value, p_.DecimalPlacesY, scene_.decimalPoint);
                 canvas_.setPenColor(p_.TextColor.value);
-                const int top = l.GT + l.GH - int(f) - l.TH / 2;
+                const int top = l.GT + l.GH - f - l.TH / 2;
                 if (top > 0)
                     textAt(label, l.yAxisTextWidth + 6, top);
-                last = int(f);
             }
         });
     }
@@ -420,29 +367,6 @@ private:
         });
     }
 
-    void DisplayError()
-    {
-        routine("DisplayError", [&] {
-            const QString message = QStringLiteral("The graph area is too small to display the graph!");
-            const QSize size = measure(message);
-            const int w = size.width() + 4;
-            const int h = size.height() + 4;
-            const int left = (layout_.W - w) / 2;
-            const int top = (layout_.H - h) / 2;
-            if (scene_.tipOwner)
-                SetToolTip(message, left, top, w, h, scene_.tipOwner, false);
-            const ColorValue pen = canvas_.state().penColor;
-            canvas_.setFillColor(SystemColor::InfoBackground);
-            canvas_.setFillStyle(FillStyle::Solid);
-            canvas_.drawRectangle(left, top, left + w, top + h);
-            canvas_.setFillStyle(FillStyle::Transparent);
-            canvas_.setPenColor(SystemColor::InfoText);
-            text(message, left + 2, top + 2, left + 2 + size.width(), top + 2 + size.height(), tfLeft);
-            canvas_.setPenColor(pen);
-        });
-    }
-
-    Canvas& canvas_;
     const LineGraphScene& scene_;
     const LineGraphProperties& p_;
     const LineGraphLayout layout_;
@@ -460,12 +384,7 @@ LineGraphLayout lineGraphLayout(Canvas& canvas, const LineGraphScene& scene)
 
 void paintLineGraph(Canvas& canvas, const LineGraphScene& scene)
 {
-    canvas.setFont(scene.props.Font);
-    canvas.setBackColor(scene.props.BackColor.value);
-    canvas.setPenColor(scene.props.TextColor.value);
-    canvas.setPenWidth(1);
-    canvas.setPenStyle(PenStyle::Solid);
-    canvas.setFillStyle(FillStyle::Transparent);
+    GraphPainter::beginPass(canvas, scene.props);
     LineGraphRenderer(canvas, scene).paint();
 }
 

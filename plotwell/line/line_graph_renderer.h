@@ -3,6 +3,7 @@
 // routine per element, each reporting its own failures under its own label.
 #pragma once
 
+#include "frame/drawn_areas.h"
 #include "line_graph_layout.h"
 
 #include <QChar>
@@ -25,6 +26,9 @@ struct LineGraphScene {
     QChar decimalPoint = QLatin1Char('.');
     // The window the tooltips belong to; none draws without touching them.
     QWidget* tipOwner = nullptr;
+    // Where the pass stores the plot area and the legend boxes for the mouse; none
+    // (printing, pictures) leaves the screen's hit areas as they are.
+    DrawnAreas* drawnAreas = nullptr;
 };
 
 // The layout for the scene on a canvas of the given size, measured with the

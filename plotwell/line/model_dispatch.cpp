@@ -19,7 +19,7 @@ const DispatchTable& lngrfSeriesCol::dispatchTable() const
 {
     using C = lngrfSeriesCol;
     static const DispatchTable table = DispatchTableBuilder<C>(QStringLiteral("lngrfSeriesCol"))
-        .property<bool>(1745027077, "Dirty", &C::Dirty, &C::setDirty)
+        .row(C::dirtyRow(1745027077))
         .property<QString>(1745027076, "Description", &C::Description, &C::setDescription)
         .property<QString>(1745027075, "Creator", &C::Creator, &C::setCreator)
         .property<QString>(1745027073, "Subject", &C::Subject, &C::setSubject)
@@ -28,12 +28,12 @@ const DispatchTable& lngrfSeriesCol::dispatchTable() const
             return c.Add(toText(a[0]), toColour(argOr(a, 1, Variant(int32_t{0}))));
         })
         .method(1610809354, "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(1610809355, "Count", 0, 0, [](C& c, Args) { return c.Count(); })
-        .method(1610809356, "Exists", 1, 1, [](C& c, Args a) { return c.Exists(a[0]); })
+        .row(C::countRow(1610809355))
+        .row(C::existsRow(1610809356))
         .method(1610809357, "Remove", 1, 1, [](C& c, Args a) { c.Remove(a[0]); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(a[0]); })
-        .method(1610809358, "Index", 1, 1, [](C& c, Args a) { return c.Index(a[0]); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::itemRow(PositionArgument::Variant))
+        .row(C::indexRow(1610809358))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -42,9 +42,9 @@ const DispatchTable& lngrfSeriesEl::dispatchTable() const
 {
     using E = lngrfSeriesEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("lngrfSeriesEl"))
-        .property<int32_t>(1745027079, "ItemData", &E::ItemData, &E::setItemData)
+        .row(E::itemDataRow(1745027079))
         .property<int32_t>(1745027078, "DrawStyle", &E::DrawStyle, &E::setDrawStyle)
-        .readOnly<int32_t>(1745027077, "Index", &E::Index)
+        .row(E::indexRow(1745027077))
         .readOnly<Ref<lngrfPointCol>>(1745027076, "Points", &E::Points)
         .property<bool>(1745027075, "Dirty", &E::Dirty, &E::setDirty)
         .property<Colour>(1745027074, "Color", &E::Color, &E::setColor)
@@ -59,11 +59,11 @@ const DispatchTable& lngrfPointCol::dispatchTable() const
     static const DispatchTable table = DispatchTableBuilder<C>(QStringLiteral("lngrfPointCol"))
         .method(1610809346, "Add", 2, 2, [](C& c, Args a) { return c.Add(toDouble(a[0]), toDouble(a[1])); })
         .method(1610809347, "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(1610809348, "Count", 0, 0, [](C& c, Args) { return c.Count(); })
-        .property<bool>(1745027073, "Dirty", &C::Dirty, &C::setDirty)
+        .row(C::countRow(1610809348))
+        .row(C::dirtyRow(1745027073))
         .method(1610809349, "Remove", 1, 1, [](C& c, Args a) { c.Remove(toInt16(a[0])); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(toInt16(a[0])); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::itemRow(PositionArgument::Int16))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -72,9 +72,9 @@ const DispatchTable& lngrfPointEl::dispatchTable() const
 {
     using E = lngrfPointEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("lngrfPointEl"))
-        .property<int32_t>(1745027077, "ItemData", &E::ItemData, &E::setItemData)
+        .row(E::itemDataRow(1745027077))
         .property<bool>(1745027076, "Dirty", &E::Dirty, &E::setDirty)
-        .readOnly<int32_t>(1745027075, "Index", &E::Index)
+        .row(E::indexRow(1745027075))
         .property<double>(1745027074, "X", &E::X, &E::setX)
         .property<double>(1745027073, "Y", &E::Y, &E::setY)
         .build();
@@ -91,11 +91,11 @@ const DispatchTable& lngrfBaseLineCol::dispatchTable() const
                          toColour(argOr(a, 3, Variant(int32_t{0}))));
         })
         .method(1610809346, "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(1610809347, "Count", 0, 0, [](C& c, Args) { return c.Count(); })
+        .row(C::countRow(1610809347))
         .method(1610809349, "Remove", 1, 1, [](C& c, Args a) { c.Remove(toInt16(a[0])); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(toInt16(a[0])); })
-        .method(1610809350, "Index", 1, 1, [](C& c, Args a) { return c.Index(a[0]); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
+        .row(C::itemRow(PositionArgument::Int16))
+        .row(C::indexRow(1610809350))
+        .row(C::newEnumRow())
         .build();
     return table;
 }
@@ -105,8 +105,8 @@ const DispatchTable& lngrfBaseLineEl::dispatchTable() const
     using E = lngrfBaseLineEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("lngrfBaseLineEl"))
         .property<QString>(1745027083, "ToolTipText", &E::ToolTipText, &E::setToolTipText)
-        .property<int32_t>(1745027078, "ItemData", &E::ItemData, &E::setItemData)
-        .readOnly<int32_t>(1745027077, "Index", &E::Index)
+        .row(E::itemDataRow(1745027078))
+        .row(E::indexRow(1745027077))
         .property<Colour>(1745027076, "Color", &E::Color, &E::setColor)
         .property<int32_t>(1745027075, "Direction", &E::Direction, &E::setDirection)
         .property<int32_t>(1745027073, "Thickness", &E::Thickness, &E::setThickness)
@@ -121,12 +121,12 @@ const DispatchTable& lngfIncCol::dispatchTable() const
     static const DispatchTable table = DispatchTableBuilder<C>(QStringLiteral("lngfIncCol"))
         .method(1610809344, "Add", 1, 1, [](C& c, Args a) { return c.Add(toText(a[0])); })
         .method(1610809345, "Clear", 0, 0, [](C& c, Args) { c.Clear(); })
-        .method(1610809346, "Count", 0, 0, [](C& c, Args) { return c.Count(); })
-        .method(1610809347, "Exists", 1, 1, [](C& c, Args a) { return c.Exists(toText(a[0])); })
+        .row(C::countRow(1610809346))
+        .row(C::existsRow(1610809347, KeyArgument::Text))
         .method(1610809348, "Remove", 1, 1, [](C& c, Args a) { c.Remove(toInt16(a[0])); })
-        .method(0, "Item", 1, 1, [](C& c, Args a) { return c.Item(toInt16(a[0])); })
-        .method(-4, "NewEnum", 0, 0, [](C& c, Args) { return c.NewEnum(); })
-        .method(1610809349, "Index", 1, 1, [](C& c, Args a) { return c.Index(a[0]); })
+        .row(C::itemRow(PositionArgument::Int16))
+        .row(C::newEnumRow())
+        .row(C::indexRow(1610809349))
         .build();
     return table;
 }
@@ -135,9 +135,9 @@ const DispatchTable& lngfIncEl::dispatchTable() const
 {
     using E = lngfIncEl;
     static const DispatchTable table = DispatchTableBuilder<E>(QStringLiteral("lngfIncEl"))
-        .property<int32_t>(1745027075, "ItemData", &E::ItemData, &E::setItemData)
+        .row(E::itemDataRow(1745027075))
         .property<QString>(1745027074, "Caption", &E::Caption, &E::setCaption)
-        .readOnly<int32_t>(1745027073, "Index", &E::Index)
+        .row(E::indexRow(1745027073))
         .build();
     return table;
 }

@@ -1,6 +1,5 @@
 #include "point_element.h"
 
-#include "frame/guard.h"
 #include "point_collection.h"
 
 namespace plotwell {
@@ -24,12 +23,6 @@ void lngrfPointEl::setDirty(bool dirty)
 {
     if (dirty != ownDirty())
         setOwnDirty(dirty);
-}
-
-int32_t lngrfPointEl::Index() const
-{
-    return guard(QStringLiteral("lngrfPointEl"), QStringLiteral("Index [Get]"),
-                 [&] { return parent_ ? parent_->indexOf(this) : 0; });
 }
 
 } // namespace plotwell

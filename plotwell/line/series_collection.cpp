@@ -9,11 +9,6 @@ namespace {
 const QString kModule = QStringLiteral("lngrfSeriesCol");
 }
 
-lngrfSeriesCol::~lngrfSeriesCol()
-{
-    series_.detachAll();
-}
-
 Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
 {
     return guard(kModule, QStringLiteral("Add"), [&]() -> Ref<lngrfSeriesEl> {
@@ -26,9 +21,9 @@ Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
         series->setParent(this);
         series->setName(name);
         series->setColor(color);
-        series_.append(series, name);
+        items_.append(series, name);
         if (listener_)
-            listener_->SeriesAdded(series_.count(), true);
+            listener_->SeriesAdded(items_.count(), true);
         setOwnDirty(true);
         return series;
     });
@@ -43,7 +38,7 @@ void lngrfSeriesCol::Remove(const Variant& index)
         series->Points()->Clear();
         series->releasePoints();
         series->setParent(nullptr);
-        series_.removeAt(series_.indexOf(series.get()));
+        items_.removeAt(items_.indexOf(series.get()));
         if (listener_)
             listener_->SeriesRemoved(!clearing_);
         setOwnDirty(true);
@@ -56,56 +51,12 @@ void lngrfSeriesCol::Clear()
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
-            series_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
+            items_.removeEachFirst([&] { Remove(Variant(int32_t{1})); });
         }
         // Raised directly: also during teardown, when SuppressEvents is set.
         if (listener_)
             listener_->GoRefresh();
     });
-}
-
-int32_t lngrfSeriesCol::Count() const
-{
-    return series_.count();
-}
-
-int32_t lngrfSeriesCol::Index(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("GetIndex"),
-                 [&] { return series_.indexByKey(key, [](const lngrfSeriesEl& s) { return s.Name(); }); });
-}
-
-bool lngrfSeriesCol::Exists(const Variant& key) const
-{
-    return guard(kModule, QStringLiteral("Exists"), [&] { return Index(key) > 0; });
-}
-
-Ref<lngrfSeriesEl> lngrfSeriesCol::Item(const Variant& index) const
-{
-    return guard(kModule, QStringLiteral("Item"), [&] { return series_.item(index); });
-}
-
-Ref<Enumerator> lngrfSeriesCol::NewEnum() const
-{
-    return guard(kModule, QStringLiteral("NewEnum"), [&] { return Enumerator::over(series_); });
-}
-
-bool lngrfSeriesCol::Dirty() const
-{
-    if (ownDirty())
-        return true;
-    for (const auto& s : series_)
-        if (s->Dirty())
-            return true;
-    return false;
-}
-
-void lngrfSeriesCol::setDirty(bool dirty)
-{
-    setOwnDirty(dirty);
-    if (!dirty)
-        for (const auto& s : series_)
-            s->setDirty(false);
 }
 
 void lngrfSeriesCol::setTitle(const QString& v)
@@ -159,10 +110,10 @@ void lngrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
 bool lngrfSeriesCol::ValidSeries() const
 {
     return guard(kModule, QStringLiteral("ValidSeries"), [&] {
-        if (series_.isEmpty())
+        if (items_.isEmpty())
             return true;
-        const auto first = (*series_.begin())->Points()->Count();
-        for (const auto& s : series_)
+        const auto first = (*items_.begin())->Points()->Count();
+        for (const auto& s : items_)
             if (s->Points()->Count() != first)
                 return false;
         return true;

@@ -2,9 +2,7 @@
 // of its model: changes below travel up to here and reach the control as events.
 #pragma once
 
-#include "frame/collection.h"
-#include "frame/dispatchable.h"
-#include "frame/enumerator.h"
+#include "frame/stored_collection.h"
 #include "series_element.h"
 
 namespace plotwell {
@@ -22,25 +20,15 @@ protected:
     ~lngrfSeriesColListener() = default;
 };
 
-class PLOTWELL_EXPORT lngrfSeriesCol final : public Dispatchable {
+class PLOTWELL_EXPORT lngrfSeriesCol final : public StoredCollection<lngrfSeriesEl> {
 public:
     // Event DISPIDs of the collection's outgoing interface.
     enum EventId : int32_t { evGoRefresh = 1, evSeriesAdded = 2, evSeriesRemoved = 3, evPointAdded = 4, evPointRemoved = 5 };
 
-    lngrfSeriesCol() = default;
-    ~lngrfSeriesCol() override;
-
     Ref<lngrfSeriesEl> Add(const QString& name, Colour color = Colour{0});
     void Clear();
-    int32_t Count() const;
-    bool Exists(const Variant& key) const;
     void Remove(const Variant& index);
-    Ref<lngrfSeriesEl> Item(const Variant& index) const;
-    int32_t Index(const Variant& key) const;
-    Ref<Enumerator> NewEnum() const;
 
-    bool Dirty() const;
-    void setDirty(bool dirty);
     QString Title() const { return title_; }
     void setTitle(const QString& v);
     QString Subject() const { return subject_; }
@@ -58,13 +46,14 @@ public:
     void RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh);
     void RaisePointRemoved(int32_t seriesIndex, bool refresh);
     bool ValidSeries() const;
-    int32_t indexOf(const lngrfSeriesEl* s) const { return series_.indexOf(s); }
-    const OrderedCollection<lngrfSeriesEl>& series() const { return series_; }
+    const OrderedCollection<lngrfSeriesEl>& series() const { return items(); }
 
     const DispatchTable& dispatchTable() const override;
 
+protected:
+    std::optional<QString> indexName(int32_t position) const override { return items_.at(position)->Name(); }
+
 private:
-    OrderedCollection<lngrfSeriesEl> series_;
     QString title_, subject_, creator_, description_;
     lngrfSeriesColListener* listener_ = nullptr;
     bool suppressEvents_ = false;

@@ -32,12 +32,6 @@ void lngrfSeriesEl::setDirty(bool dirty)
         points_->setDirty(false);
 }
 
-int32_t lngrfSeriesEl::Index() const
-{
-    return guard(kModule, QStringLiteral("Index [Get]"),
-                 [&] { return parent_ ? parent_->indexOf(this) : 0; });
-}
-
 Ref<lngrfPointCol> lngrfSeriesEl::Points()
 {
     if (!points_)
@@ -48,8 +42,8 @@ Ref<lngrfPointCol> lngrfSeriesEl::Points()
 void lngrfSeriesEl::RaiseGoRefresh()
 {
     guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
-        if (parent_)
-            parent_->RaiseGoRefresh();
+        if (Parent())
+            Parent()->RaiseGoRefresh();
     });
 }
 
@@ -58,17 +52,17 @@ void lngrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
     // No test for a missing Parent: a point added to the collection of a removed
     // series reports the failure here and the point stays added.
     guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
-        if (!parent_)
+        if (!Parent())
             throw Error::objectRequired();
-        parent_->RaisePointAdded(Index(), pointIndex, refresh);
+        Parent()->RaisePointAdded(Index(), pointIndex, refresh);
     });
 }
 
 void lngrfSeriesEl::RaisePointRemoved(bool refresh)
 {
     guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
-        if (parent_)
-            parent_->RaisePointRemoved(Index(), refresh);
+        if (Parent())
+            Parent()->RaisePointRemoved(Index(), refresh);
     });
 }
 

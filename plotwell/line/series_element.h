@@ -1,14 +1,14 @@
 // lngrfSeriesEl: one series: name, line colour, line style and its points.
 #pragma once
 
-#include "frame/dispatchable.h"
+#include "frame/collection_element.h"
 #include "point_collection.h"
 
 namespace plotwell {
 
 class lngrfSeriesCol;
 
-class PLOTWELL_EXPORT lngrfSeriesEl final : public Dispatchable {
+class PLOTWELL_EXPORT lngrfSeriesEl final : public CollectionElement<lngrfSeriesEl, lngrfSeriesCol> {
 public:
     lngrfSeriesEl();
     ~lngrfSeriesEl() override;
@@ -19,17 +19,11 @@ public:
     void setColor(Colour c) { color_ = c; }
     int32_t DrawStyle() const { return drawStyle_; }
     void setDrawStyle(int32_t style) { drawStyle_ = style; }
-    int32_t ItemData() const { return itemData_; }
-    void setItemData(int32_t v) { itemData_ = v; }
     bool Dirty() const;
     void setDirty(bool dirty);
-    int32_t Index() const;
     // The point collection; after the series let go of it (series Remove), a fresh
     // empty one without Parent.
     Ref<lngrfPointCol> Points();
-
-    lngrfSeriesCol* Parent() const { return parent_; }
-    void setParent(lngrfSeriesCol* parent) { parent_ = parent; }
 
     void RaiseGoRefresh();
     void RaisePointAdded(int32_t pointIndex, bool refresh);
@@ -42,8 +36,6 @@ private:
     QString name_;
     Colour color_;
     int32_t drawStyle_ = 0;
-    int32_t itemData_ = 0;
-    lngrfSeriesCol* parent_ = nullptr;
     Ref<lngrfPointCol> points_;
 };
 

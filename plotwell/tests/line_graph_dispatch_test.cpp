@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace plotwell::test {
 namespace {
 
@@ -109,9 +111,14 @@ TEST_F(Host, ClassListAndCreationByProgIdOrClassId)
     const PlotwellClassList* list = classes();
     EXPECT_STREQ(list->typeLibName, "Plotwell");
     EXPECT_EQ(QUuid::fromString(QLatin1String(list->typeLibId)).isNull(), false);
-    ASSERT_GE(list->count, 1);
-    EXPECT_STREQ(list->classes[0].progId, "Plotwell.LineGraph");
-    const QString clsid = QString::fromLatin1(list->classes[0].classId);
+    EXPECT_STREQ(list->typeLibId, "{F434F66D-DC49-11D2-9118-00A0241E587F}");
+    const auto* end = list->classes + list->count;
+    const auto* line = std::find_if(list->classes, end, [](const PlotwellClassInfo& c) {
+        return qstrcmp(c.progId, "Plotwell.LineGraph") == 0;
+    });
+    ASSERT_NE(line, end);
+    const QString clsid = QString::fromLatin1(line->classId);
+    EXPECT_EQ(clsid, QStringLiteral("{5E5C752B-E101-11D2-9118-00A0241E587F}"));
 
     for (const QString& name : {clsid, clsid.toLower(), clsid.mid(1, clsid.size() - 2), QStringLiteral("plotwell.linegraph")}) {
         PlotwellControl* c = create(name.toUtf8().constData(), &window);
@@ -120,8 +127,8 @@ TEST_F(Host, ClassListAndCreationByProgIdOrClassId)
         EXPECT_EQ(c->dispatch->className(), "LineGraph");
         destroy(c);
     }
-    // Classes that are not creatable, or not in this build, are refused.
-    for (const char* name : {"Plotwell.lngrfSeriesCol", "Plotwell.BarGraph", "Plotwell.GanttGraph", "", "Nothing"})
+    // Classes that are not creatable are refused.
+    for (const char* name : {"Plotwell.lngrfSeriesCol", "", "Nothing"})
         EXPECT_EQ(create(name, &window), nullptr) << name;
     EXPECT_EQ(create(nullptr, &window), nullptr);
 }

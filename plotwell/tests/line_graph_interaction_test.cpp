@@ -153,6 +153,30 @@ TEST_F(Interaction, HiddenLegendBoxesStillAnswer)
     EXPECT_EQ(graph->OverLegend(int(legendBox(1).x()), int(legendBox(1).y())), 1);
 }
 
+TEST_F(Interaction, HitAreasAreThoseOfTheLastDrawingPass)
+{
+    // A fourth series added without a redraw has no legend box yet, and the graph
+    // area of the last pass still decides Click against MarginClick: the hidden
+    // legend will widen the graph area over this point only when it is drawn.
+    graph->setDoUpdate(false);
+    graph->Series()->Add(QStringLiteral("fourth"), Colour{0x000000FF});
+    graph->setShowLegend(false);
+    events.clear();
+    click(legendBox(4), legendBox(4));
+    EXPECT_EQ(names(), (QStringList{"MouseDown", "MarginClick", "MouseUp"}));
+    const QPointF pastTheDrawnArea(layout.GL + layout.GW + 2, layout.GT + 10);
+    ASSERT_TRUE(graph->currentLayout().insideGraphArea(pastTheDrawnArea.x(), pastTheDrawnArea.y()));
+    events.clear();
+    click(pastTheDrawnArea, pastTheDrawnArea);
+    EXPECT_EQ(names(), (QStringList{"MouseDown", "MarginClick", "MouseUp"}));
+    graph->setDoUpdate(true);
+    layout = graph->currentLayout();
+    events.clear();
+    click(legendBox(4), legendBox(4));
+    EXPECT_EQ(names(), (QStringList{"MouseDown", "LegendClick", "MouseUp"}));
+    EXPECT_EQ(graph->OverLegend(int(legendBox(4).x()), int(legendBox(4).y())), 4);
+}
+
 TEST_F(Interaction, ArgumentsTravelByReferenceFromClickToMouseUp)
 {
     onEvent = [](int32_t dispid, Variant* args, int32_t) {
