@@ -2,7 +2,7 @@
 // own painting, and failures that leave no file behind.
 #include "frame/error.h"
 #include "print/picture_writer.h"
-#include "print_fakes_fixture.h"
+#include "picture_match_fixture.h"
 
 #include <QFile>
 #include <QPainter>
@@ -15,6 +15,7 @@ namespace plotwell {
 namespace {
 
 using test::matchingShare;
+using test::rasterise;
 
 // A small picture with a filled box, a line and a word, painted the same way on the
 // image and on any other device.
@@ -40,19 +41,6 @@ PrintPicture samplePicture(bool withPainting)
     if (withPainting)
         picture.paint = paintSample;
     return picture;
-}
-
-QImage rasterise(const QString& path, const QString& dir)
-{
-    const QString png = dir + QStringLiteral("/back.png");
-    QFile::remove(png);
-    if (path.endsWith(QLatin1String(".svg"))) {
-        QProcess::execute(QStringLiteral("rsvg-convert"), {path, QStringLiteral("-o"), png});
-    } else {
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                                      QStringLiteral("-singlefile"), path, dir + QStringLiteral("/back")});
-    }
-    return QImage(png);
 }
 
 struct FormatCase {

@@ -1,5 +1,5 @@
-// plotwell-render: draws a graph described in a JSON file into a PNG, BMP or
-// JPEG file, without a display.
+// plotwell-render: draws a graph described in a JSON file into a PNG, BMP,
+// JPEG, SVG or PDF file, without a display.
 //
 //   plotwell-render GRAPH.json PICTURE.png
 //
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -26,7 +27,7 @@ using namespace plotwell;
 using namespace plotwell::render;
 
 const char* const kUsage =
-    "usage: plotwell-render GRAPH.json PICTURE.png|.bmp|.jpg\n"
+    "usage: plotwell-render GRAPH.json PICTURE.png|.bmp|.jpg|.svg|.pdf\n"
     "Draws the graph described in GRAPH.json into the picture file.\n";
 
 void printError(const QString& file, const QString& message)
@@ -62,7 +63,7 @@ QString boxText(const MessageBoxRequest& box)
 int run(const QString& input, const QString& output)
 {
     if (pictureFormatFor(output).isEmpty()) {
-        printError(output, QStringLiteral("cannot tell the picture format: name it .png, .bmp, .jpg or .jpeg"));
+        printError(output, QStringLiteral("cannot tell the picture format: name it ") + knownPictureExtensions());
         return 1;
     }
     QFile file(input);
@@ -72,32 +73,37 @@ int run(const QString& input, const QString& output)
     }
     std::vector<MessageBoxRequest> boxes;
     const MessageSink previous = setMessageSink([&](const MessageBoxRequest& r) { boxes.push_back(r); });
-    QImage picture;
+    std::unique_ptr<ControlBase> graph;
     try {
         const RenderDocument doc = readRenderDocument(file.readAll());
         if (doc.control == QLatin1String("BarGraph") || doc.control == QLatin1String("GanttGraph"))
             throw DocumentError(QStringLiteral("control: %1 is not available yet; only LineGraph can be drawn").arg(doc.control));
         if (doc.control != QLatin1String("LineGraph"))
             throw DocumentError(QStringLiteral("control: unknown control \"%1\"; write \"LineGraph\"").arg(doc.control));
-        LineGraph graph;
-        loadLineGraph(graph, doc, QFileInfo(input).absoluteDir());
-        picture = graph.Image();
+        auto line = std::make_unique<LineGraph>();
+        loadLineGraph(*line, doc, QFileInfo(input).absoluteDir());
+        graph = std::move(line);
     } catch (const DocumentError& e) {
         setMessageSink(previous);
         printError(input, e.message());
         return 1;
     }
-    setMessageSink(previous);
     if (!boxes.empty()) {
+        setMessageSink(previous);
         for (const auto& box : boxes)
             printError(input, boxText(box));
         return 1;
     }
-    if (const QString error = writePicture(picture, output); !error.isEmpty()) {
+    // A vector picture is painted again into the file: its messages are caught too.
+    const QString error = writePicture(*graph, output);
+    setMessageSink(previous);
+    for (const auto& box : boxes)
+        printError(input, boxText(box));
+    if (!error.isEmpty()) {
         printError(output, error);
         return 1;
     }
-    return 0;
+    return boxes.empty() ? 0 : 1;
 }
 
 } // namespace
