@@ -1,32 +1,20 @@
 #include "print_dialogs.h"
 
+#include "installed_service.h"
 #include "qt_print_dialogs.h"
-
-#include <utility>
 
 namespace plotwell {
 
-namespace {
-
-PrintDialogs*& installed()
-{
-    static PrintDialogs* dialogs = nullptr;
-    return dialogs;
-}
-
-} // namespace
+using Dialogs = InstalledService<PrintDialogs, QtPrintDialogs>;
 
 PrintDialogs& printDialogs()
 {
-    if (PrintDialogs* dialogs = installed())
-        return *dialogs;
-    static QtPrintDialogs real;
-    return real;
+    return Dialogs::current();
 }
 
 PrintDialogs* setPrintDialogs(PrintDialogs* dialogs)
 {
-    return std::exchange(installed(), dialogs);
+    return Dialogs::install(dialogs);
 }
 
 } // namespace plotwell

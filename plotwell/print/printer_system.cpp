@@ -1,32 +1,20 @@
 #include "printer_system.h"
 
+#include "installed_service.h"
 #include "qt_printer_system.h"
-
-#include <utility>
 
 namespace plotwell {
 
-namespace {
-
-PrinterSystem*& installed()
-{
-    static PrinterSystem* system = nullptr;
-    return system;
-}
-
-} // namespace
+using PrinterSystems = InstalledService<PrinterSystem, QtPrinterSystem>;
 
 PrinterSystem& printerSystem()
 {
-    if (PrinterSystem* system = installed())
-        return *system;
-    static QtPrinterSystem real;
-    return real;
+    return PrinterSystems::current();
 }
 
 PrinterSystem* setPrinterSystem(PrinterSystem* system)
 {
-    return std::exchange(installed(), system);
+    return PrinterSystems::install(system);
 }
 
 } // namespace plotwell
