@@ -170,6 +170,44 @@ TEST_F(ControlPrinting, AControlWiderThanAPageIsDrawnOnTwoPagesWidth)
     EXPECT_EQ(printers.printedPages().size(), 2u);
 }
 
+TEST_F(ControlPrinting, ThePageSizeSurfaceIsTheSmallestWholeNumberOfPages)
+{
+    const struct {
+        QSize control;
+        int32_t orientation;
+        QSize surface;
+    } cases[] = {
+        {{500, 300}, PrintOptions::Portrait, {816, 1056}},
+        {{816, 1056}, PrintOptions::Portrait, {816, 1056}},  // exactly one page stays one
+        {{817, 1057}, PrintOptions::Portrait, {1632, 2112}}, // a pixel more takes the next
+        {{1000, 300}, PrintOptions::Portrait, {1632, 1056}},
+        {{900, 1100}, PrintOptions::Landscape, {1056, 1632}}, // landscape pages are 1056 x 816
+    };
+    for (const auto& c : cases) {
+        graph.resize(c.control);
+        graph.Refresh();
+        graph.passes.clear();
+        const Ref<PrintOptions> options = makeRef<PrintOptions>();
+        options->setOrientation(c.orientation);
+        graph.Resize4Print(true, *options);
+        EXPECT_EQ(graph.surfaceSize(), c.surface) << c.control.width() << "x" << c.control.height();
+        EXPECT_EQ(graph.Image().size(), c.surface);
+        EXPECT_EQ(printers.currentOrientation(), c.orientation);
+        graph.Resize4Print(false, *options);
+        EXPECT_EQ(graph.Image().size(), c.control);
+        ASSERT_EQ(graph.passes.size(), 2u);
+    }
+    // An orientation past 16 bits is an overflow in the error box; nothing is resized.
+    const Ref<PrintOptions> options = makeRef<PrintOptions>();
+    options->setOrientation(70000);
+    graph.passes.clear();
+    graph.Resize4Print(true, *options);
+    EXPECT_EQ(boxes.errorLabels(), QStringList{QStringLiteral("LineGraph/Resize4Print")});
+    EXPECT_EQ(boxes.errors()[0].number, 6);
+    EXPECT_EQ(graph.surfaceSize(), graph.size());
+    EXPECT_TRUE(graph.passes.empty());
+}
+
 TEST_F(ControlPrinting, PrintAndPreviewWithoutFitHandOverTheImageAsItIs)
 {
     const QImage image = graph.Image();
