@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <cmath>
 #include <limits>
@@ -81,8 +82,13 @@ void PrintSteps::releaseOptions()
 
 void PrintSteps::holdOff()
 {
-    while (control_.flags().Drawing)
+    // The events may close the host's window: a control that goes meanwhile ends
+    // the steps at once, without touching what was the control.
+    const QPointer<ControlBase> alive(&control_);
+    while (alive && alive->flags().Drawing)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!alive)
+        throw ControlGone{};
 }
 
 bool PrintSteps::GoPrint(bool silentMode)
@@ -129,7 +135,7 @@ bool PrintSteps::run(Mode mode)
             }
             if (!options->Cancelled()) {
                 if (options->FitToPage())
-                    Resize4Print(true, *options);
+                    resizeForPrint(true, *options);
                 hourglass.emplace();
                 PrintJob job;
                 job.setScaleValue(options->ScaleValue());
@@ -150,10 +156,12 @@ bool PrintSteps::run(Mode mode)
                     job.PrintOut();
                 }
                 if (options->FitToPage())
-                    Resize4Print(false, *options);
+                    resizeForPrint(false, *options);
                 result = true;
             }
         }
+    } catch (const ControlGone&) {
+        return false;
     } catch (...) {
         reportCurrentException(control_.moduleName(), procedure);
         result = false;
@@ -173,7 +181,16 @@ void PrintSteps::SavePicture(const QString& fileName)
 
 void PrintSteps::Resize4Print(bool print, plotwell::PrintOptions& options)
 {
-    guard(control_.moduleName(), QStringLiteral("Resize4Print"), [&] {
+    try {
+        resizeForPrint(print, options);
+    } catch (const ControlGone&) {
+    }
+}
+
+void PrintSteps::resizeForPrint(bool print, plotwell::PrintOptions& options)
+{
+    const QString module = control_.moduleName();
+    try {
         ControlFlags& flags = control_.flags();
         if (!print) {
             control_.setPrintSurface(std::nullopt);
@@ -197,7 +214,11 @@ void PrintSteps::Resize4Print(bool print, plotwell::PrintOptions& options)
         control_.setPrintSurface(QSize(pw * rx, ph * ry));
         control_.Refresh();
         holdOff();
-    });
+    } catch (const ControlGone&) {
+        throw;
+    } catch (...) {
+        reportCurrentException(module, QStringLiteral("Resize4Print"));
+    }
 }
 
 } // namespace plotwell

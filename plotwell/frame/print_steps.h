@@ -40,8 +40,12 @@ public:
 
 private:
     enum class Mode { Print, SilentPrint, Preview };
+    // Thrown by the hold-off when the control was destroyed while events were pumped.
+    struct ControlGone {};
     bool run(Mode mode);
     void holdOff();
+    // Resize4Print, letting ControlGone through to the steps that called it.
+    void resizeForPrint(bool print, plotwell::PrintOptions& options);
 
     ControlBase& control_;
     Ref<plotwell::PrintOptions> options_;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,20 @@ TEST_F(ControlPrinting, PrintWaitsForTheDeferredRedrawAfterAResize)
     EXPECT_GT(looks, 4);
     // The deferred redraw ran before Printing was set: it raised its events.
     EXPECT_EQ(drawEvents(), 2);
+}
+
+TEST_F(ControlPrinting, AControlDestroyedWhilePrintWaitsEndsThePrintQuietly)
+{
+    auto* doomed = new LineGraph;
+    doomed->setRedrawTimer(std::make_unique<QtRedrawTimer>(50));
+    doomed->setClock([] { return Date{45000}; }); // the deferred redraw never comes
+    doomed->show();
+    doomed->resize(300, 200);
+    ASSERT_TRUE(doomed->flags().Drawing);
+    QTimer::singleShot(20, [doomed] { delete doomed; }); // the host closes its window
+    EXPECT_FALSE(doomed->GoPrint());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(ControlPrinting, ThePrintingMembersAnswerByDispid)
