@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace plotwell {
 
@@ -106,59 +105,16 @@ bool PrintSteps::run(Mode mode)
     const QString procedure = mode == Mode::Preview ? QStringLiteral("GoPreview") : QStringLiteral("GoPrint");
     ControlFlags& flags = control_.flags();
     bool result = false;
-    Ref<plotwell::PrintOptions> dialogOptions;
-    std::optional<Hourglass> hourglass;
     try {
         holdOff();
         flags.Printing = true;
-        PrinterSystem& printers = printerSystem();
-        if (printers.installedPrinters().isEmpty()) {
+        if (printerSystem().installedPrinters().isEmpty()) {
             ShowMessageBox({QStringLiteral("There are no printers present. Print and Preview are unavailable."),
                             QStringLiteral("Printer Error"), BoxIcon::Exclamation});
-        } else {
-            plotwell::PrintOptions* options = nullptr;
-            if (mode == Mode::SilentPrint) {
-                options = PrintOptions().get();
-            } else {
-                const Ref<plotwell::PrintOptions> own = PrintOptions();
-                dialogOptions = makeRef<plotwell::PrintOptions>();
-                dialogOptions->setPrinterName(printers.currentPrinter());
-                dialogOptions->setScaleValue(own->ScaleValue());
-                dialogOptions->setOrientation(own->Orientation());
-                dialogOptions->setJobSetting(own->JobSetting());
-                dialogOptions->setDialogSetting(own->DialogSetting());
-                dialogOptions->setFitToPage(own->FitToPage());
-                dialogOptions->setForPrinting(mode == Mode::Print);
-                dialogOptions->setDialogSwitch(true);
-                dialogOptions->ShowDialog();
-                options = dialogOptions.get();
-            }
-            if (!options->Cancelled()) {
-                if (options->FitToPage())
-                    resizeForPrint(true, *options);
-                hourglass.emplace();
-                PrintJob job;
-                job.setScaleValue(options->ScaleValue());
-                job.setScaleMode(PrintJob::Pixels);
-                job.setPrinterName(options->PrinterName());
-                job.setJobSetting(options->JobSetting());
-                job.setOrientation(options->Orientation());
-                job.setPicture(control_.printPicture());
-                job.setAreaLeft(0);
-                job.setAreaTop(0);
-                const QSize surface = control_.surfaceSize();
-                job.setAreaWidth(surface.width());
-                job.setAreaHeight(surface.height());
-                if (mode == Mode::Preview) {
-                    hourglass->release(); // the preview is interactive
-                    job.Preview();
-                } else {
-                    job.PrintOut();
-                }
-                if (options->FitToPage())
-                    resizeForPrint(false, *options);
-                result = true;
-            }
+        } else if (mode == Mode::SilentPrint) {
+            result = handOver(*PrintOptions(), mode);
+        } else if (const Ref<plotwell::PrintOptions> chosen = askOptions(mode)) {
+            result = handOver(*chosen, mode);
         }
     } catch (const ControlGone&) {
         return false;
@@ -168,6 +124,52 @@ bool PrintSteps::run(Mode mode)
     }
     flags.Printing = false;
     return result;
+}
+
+Ref<PrintOptions> PrintSteps::askOptions(Mode mode)
+{
+    // A dialog of its own, starting from the current printer and the control's
+    // settings: the control's own options stay as they are.
+    const Ref<plotwell::PrintOptions> own = PrintOptions();
+    const Ref<plotwell::PrintOptions> dialog = makeRef<plotwell::PrintOptions>();
+    dialog->setPrinterName(printerSystem().currentPrinter());
+    dialog->setScaleValue(own->ScaleValue());
+    dialog->setOrientation(own->Orientation());
+    dialog->setJobSetting(own->JobSetting());
+    dialog->setDialogSetting(own->DialogSetting());
+    dialog->setFitToPage(own->FitToPage());
+    dialog->setForPrinting(mode == Mode::Print);
+    dialog->setDialogSwitch(true);
+    dialog->ShowDialog();
+    return dialog->Cancelled() ? Ref<plotwell::PrintOptions>() : dialog;
+}
+
+bool PrintSteps::handOver(plotwell::PrintOptions& options, Mode mode)
+{
+    if (options.FitToPage())
+        resizeForPrint(true, options);
+    Hourglass hourglass;
+    PrintJob job;
+    job.setScaleValue(options.ScaleValue());
+    job.setScaleMode(PrintJob::Pixels);
+    job.setPrinterName(options.PrinterName());
+    job.setJobSetting(options.JobSetting());
+    job.setOrientation(options.Orientation());
+    job.setPicture(control_.printPicture());
+    job.setAreaLeft(0);
+    job.setAreaTop(0);
+    const QSize surface = control_.surfaceSize();
+    job.setAreaWidth(surface.width());
+    job.setAreaHeight(surface.height());
+    if (mode == Mode::Preview) {
+        hourglass.release(); // the preview is interactive
+        job.Preview();
+    } else {
+        job.PrintOut();
+    }
+    if (options.FitToPage())
+        resizeForPrint(false, options);
+    return true;
 }
 
 void PrintSteps::SavePicture(const QString& fileName)

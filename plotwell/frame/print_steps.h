@@ -43,6 +43,10 @@ private:
     // Thrown by the hold-off when the control was destroyed while events were pumped.
     struct ControlGone {};
     bool run(Mode mode);
+    // The dialog's choices on a new options object; none when cancelled.
+    Ref<plotwell::PrintOptions> askOptions(Mode mode);
+    // The hand-over: the page-size redraw when fitting, the job, and the redraw back.
+    bool handOver(plotwell::PrintOptions& options, Mode mode);
     void holdOff();
     // Resize4Print, letting ControlGone through to the steps that called it.
     void resizeForPrint(bool print, plotwell::PrintOptions& options);

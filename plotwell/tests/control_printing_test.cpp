@@ -133,6 +133,10 @@ TEST_F(ControlPrinting, SilentFitToPageRedrawsAtThePageWhileHiddenPrintsItAndCom
     own->setScaleValue(70);
     own->setPrinterName(QStringLiteral("PLOTTER"));
     own->setOrientation(PrintOptions::Portrait);
+    dialogs.answer = [](PrintChoices&) { return false; };
+    own->ShowDialog(); // a host's own dialog, cancelled: silent printing does not ask
+    ASSERT_TRUE(own->Cancelled());
+    dialogs.shown.clear();
 
     EXPECT_TRUE(graph.GoPrint(true));
 
