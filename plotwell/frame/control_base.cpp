@@ -204,7 +204,7 @@ void ControlBase::setEventSink(EventSinkFn sink, void* context)
 
 void ControlBase::raiseEvent(int32_t dispid, std::span<Variant> args)
 {
-    if (sink_)
+    if (sink_ && dispid != kNoEvent)
         sink_(sinkContext_, dispid, args.data(), static_cast<int32_t>(args.size()));
 }
 

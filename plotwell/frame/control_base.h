@@ -105,8 +105,9 @@ public:
 
     // Life cycle steps that the host drives.
     virtual void InitProperties() = 0;
-    virtual void ReadProperties(const PropertyBag& bag) = 0;
-    virtual void WriteProperties(PropertyBag& bag) = 0;
+    // Each returns 0, or the number of the error that stopped it (also shown in the error box).
+    virtual int32_t ReadProperties(const PropertyBag& bag) = 0;
+    virtual int32_t WriteProperties(PropertyBag& bag) = 0;
     void AmbientChanged(const QString& name);
 
     // The host: null restores the default one (which cannot tell its user mode).
@@ -171,6 +172,19 @@ protected:
             notifyChanged(name);
     }
     void notifyChanged(const QString& name);
+    // A model event reaching the control: redraw when it asks for it, then the Qt
+    // signal (emitSignal) and the host's event, all in the procedure's trap.
+    template <class EmitSignal>
+    void relayModelEvent(const QString& procedure, bool refresh, int32_t dispid, std::span<Variant> args,
+                         EmitSignal emitSignal)
+    {
+        guard(moduleName(), procedure, [&] {
+            if (refresh)
+                Refresh();
+            emitSignal();
+            raiseEvent(dispid, args);
+        });
+    }
     void clearImage();
     // The image at the control's size, its pixels left as they are.
     void fitImage();

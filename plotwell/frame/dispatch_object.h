@@ -34,6 +34,8 @@ enum class InvokeStatus : int32_t {
 };
 
 inline constexpr int32_t kUnknownDispid = -1;
+// No event: ControlBase::raiseEvent sends nothing for it.
+inline constexpr int32_t kNoEvent = INT32_MIN;
 
 class DispatchObject {
 public:

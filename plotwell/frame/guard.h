@@ -14,21 +14,25 @@
 
 namespace plotwell {
 
-inline void reportCurrentException(const QString& module, const QString& procedure)
+// Reports the exception being handled and returns the number it was reported with.
+inline int32_t reportCurrentException(const QString& module, const QString& procedure)
 {
     try {
         throw;
     } catch (const Error& e) {
         ReportError(e.number, e.description, module, procedure);
+        return e.number;
     } catch (const std::bad_alloc&) {
         const Error e = Error::outOfMemory();
         ReportError(e.number, e.description, module, procedure);
+        return e.number;
     } catch (const std::exception& e) {
         ReportError(51, QStringLiteral("Internal error: ") + QString::fromLocal8Bit(e.what()), module,
                     procedure);
     } catch (...) {
         ReportError(51, QStringLiteral("Internal error"), module, procedure);
     }
+    return 51;
 }
 
 template <class F>
@@ -42,6 +46,19 @@ auto guard(const QString& module, const QString& procedure, F&& body) -> decltyp
     }
     if constexpr (!std::is_void_v<R>)
         return R{};
+}
+
+// The trap of a procedure whose caller must learn whether it failed: it reports as
+// guard() does and returns the number of the error, 0 when the body ran through.
+template <class F>
+int32_t guardWithNumber(const QString& module, const QString& procedure, F&& body)
+{
+    try {
+        body();
+        return 0;
+    } catch (...) {
+        return reportCurrentException(module, procedure);
+    }
 }
 
 } // namespace plotwell

@@ -4,10 +4,6 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngrfBaseLineCol");
-}
-
 void lngrfBaseLineCol::RaiseRefresh()
 {
     if (listener_)
@@ -17,7 +13,7 @@ void lngrfBaseLineCol::RaiseRefresh()
 Ref<lngrfBaseLineEl> lngrfBaseLineCol::Add(const QString& xyValue, int32_t direction,
                                            int32_t thickness, Colour color)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         Ref<lngrfBaseLineEl> line;
         {
             clearing_ = true;
@@ -44,7 +40,7 @@ Ref<lngrfBaseLineEl> lngrfBaseLineCol::Add(const QString& xyValue, int32_t direc
 
 void lngrfBaseLineCol::Remove(int16_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
+    guard(className(), QStringLiteral("Remove"), [&] {
         const Ref<lngrfBaseLineEl> line = Item(index);
         if (!line)
             throw Error::objectRequired();
@@ -58,7 +54,7 @@ void lngrfBaseLineCol::Remove(int16_t index)
 
 void lngrfBaseLineCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });

@@ -5,14 +5,10 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngrfBaseLineEl");
-}
-
 // Every value that changes the drawn bar asks the collection (and so the control) to redraw.
 void lngrfBaseLineEl::changed(const QString& procedure)
 {
-    guard(kModule, procedure, [&] {
+    guard(className(), procedure, [&] {
         if (Parent())
             Parent()->RaiseRefresh();
     });

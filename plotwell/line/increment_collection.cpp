@@ -3,13 +3,9 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngfIncCol");
-}
-
 Ref<lngfIncEl> lngfIncCol::Add(const QString& caption)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         auto e = makeRef<lngfIncEl>();
         e->setParent(this);
         e->setCaption(caption);
@@ -20,7 +16,7 @@ Ref<lngfIncEl> lngfIncCol::Add(const QString& caption)
 
 void lngfIncCol::Remove(int16_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
+    guard(className(), QStringLiteral("Remove"), [&] {
         const Ref<lngfIncEl> e = Item(index);
         if (!e)
             throw Error::objectRequired();
@@ -31,7 +27,7 @@ void lngfIncCol::Remove(int16_t index)
 
 void lngfIncCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         items_.removeEachFirst([&] { Remove(1); });
     });
 }

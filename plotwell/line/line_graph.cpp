@@ -11,14 +11,12 @@ namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("LineGraph");
-
 const ControlRegistration<LineGraph> registration{"Plotwell.LineGraph", kLineGraphClassId};
 
 ControlTraits lineGraphTraits()
 {
     using G = LineGraph;
-    return {kModule,
+    return {QString::fromLatin1(kLineGraphModule),
             50,
             QStringLiteral("Timer1_Timer"),
             G::evDrawStart,
@@ -35,69 +33,54 @@ ControlTraits lineGraphTraits()
 
 void LineGraphPrivate::GoRefresh()
 {
-    guard(kModule, QStringLiteral("Series_GoRefresh"), [&] { q->Refresh(); });
+    q->relayModelEvent(QStringLiteral("Series_GoRefresh"), true, kNoEvent, {}, [] {});
 }
 
 void LineGraphPrivate::SeriesAdded(int32_t seriesIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Series_SeriesAdded"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->SeriesAdded(seriesIndex);
-        Variant args[] = {seriesIndex};
-        q->raiseEvent(LineGraph::evSeriesAdded, args);
-    });
+    Variant args[] = {seriesIndex};
+    q->relayModelEvent(QStringLiteral("Series_SeriesAdded"), refresh, LineGraph::evSeriesAdded, args,
+                       [&] { emit q->SeriesAdded(seriesIndex); });
 }
 
 void LineGraphPrivate::SeriesRemoved(bool refresh)
 {
-    guard(kModule, QStringLiteral("Series_SeriesRemoved"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->SeriesRemoved();
-        q->raiseEvent(LineGraph::evSeriesRemoved);
-    });
+    q->relayModelEvent(QStringLiteral("Series_SeriesRemoved"), refresh, LineGraph::evSeriesRemoved, {},
+                       [&] { emit q->SeriesRemoved(); });
 }
 
 void LineGraphPrivate::PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Series_PointAdded"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->PointAdded(seriesIndex, pointIndex);
-        Variant args[] = {seriesIndex, pointIndex};
-        q->raiseEvent(LineGraph::evPointAdded, args);
-    });
+    Variant args[] = {seriesIndex, pointIndex};
+    q->relayModelEvent(QStringLiteral("Series_PointAdded"), refresh, LineGraph::evPointAdded, args,
+                       [&] { emit q->PointAdded(seriesIndex, pointIndex); });
 }
 
 void LineGraphPrivate::PointRemoved(int32_t seriesIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("Series_PointRemoved"), [&] {
-        if (refresh)
-            q->Refresh();
-        emit q->PointRemoved(seriesIndex);
-        Variant args[] = {seriesIndex};
-        q->raiseEvent(LineGraph::evPointRemoved, args);
-    });
+    Variant args[] = {seriesIndex};
+    q->relayModelEvent(QStringLiteral("Series_PointRemoved"), refresh, LineGraph::evPointRemoved, args,
+                       [&] { emit q->PointRemoved(seriesIndex); });
 }
 
 void LineGraphPrivate::BaseLinesRefresh()
 {
-    guard(kModule, QStringLiteral("BaseLines_Refresh"), [&] { q->Refresh(); });
+    q->relayModelEvent(QStringLiteral("BaseLines_Refresh"), true, kNoEvent, {}, [] {});
 }
 
 // --- Life cycle --------------------------------------------------------------------
 
-LineGraph::LineGraph(QWidget* parent) : ControlBase(lineGraphTraits(), parent), d(new LineGraphPrivate(this))
+LineGraph::LineGraph(QWidget* parent)
+    : GraphControl(lineGraphTraits(), lineGraphPersistedProperties(), parent), d(new LineGraphPrivate(this))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    guard(kModule, QStringLiteral("UserControl_Initialize"), [&] {
+    guard(moduleName(), QStringLiteral("UserControl_Initialize"), [&] {
         d->series = makeRef<lngrfSeriesCol>();
         d->series->setListener(d.get());
         d->baseLines = makeRef<lngrfBaseLineCol>();
         d->baseLines->setListener(d.get());
-        setDefaults(lineGraphPersistedProperties(), d->props, ambientHost().font());
+        setDefaultProperties();
         LoadDesign(); // the host cannot tell its mode yet: nothing happens
     });
 }
@@ -111,7 +94,7 @@ void LineGraph::teardown()
 {
     flags().Terminating = true;
     ScopeExit reset([&] { flags().Terminating = false; });
-    guard(kModule, QStringLiteral("UserControl_Terminate"), [&] {
+    guard(moduleName(), QStringLiteral("UserControl_Terminate"), [&] {
         setDoUpdate(false);
         if (d->series) {
             d->series->setSuppressEvents(true);
@@ -132,47 +115,10 @@ void LineGraph::teardown()
     });
 }
 
-void LineGraph::InitProperties()
+void LineGraph::propertiesRead()
 {
-    guard(kModule, QStringLiteral("UserControl_InitProperties"), [&] {
-        setDefaults(lineGraphPersistedProperties(), d->props, ambientHost().font());
-        QWidget::setFont(d->props.Font);
-        LoadDesign();
-    });
-}
-
-void LineGraph::ReadProperties(const PropertyBag& bag)
-{
-    guard(kModule, QStringLiteral("UserControl_ReadProperties"), [&] {
-        // Stored values are assigned as they are: no validation, redraws or notices,
-        // and UseUnicode without the system check.
-        readProperties(lineGraphPersistedProperties(), d->props, bag, ambientHost().font());
-        QWidget::setFont(d->props.Font);
-        clearImage();
-        LoadDesign();
-        Refresh();
-    });
-}
-
-void LineGraph::WriteProperties(PropertyBag& bag)
-{
-    guard(kModule, QStringLiteral("UserControl_WriteProperties"),
-          [&] { writeProperties(lineGraphPersistedProperties(), d->props, bag, ambientHost().font()); });
-}
-
-const LineGraphProperties& LineGraph::props() const
-{
-    return d->props;
-}
-
-CommonProperties& LineGraph::common()
-{
-    return d->props;
-}
-
-const CommonProperties& LineGraph::common() const
-{
-    return d->props;
+    clearImage();
+    Refresh();
 }
 
 // --- Model access -------------------------------------------------------------------
@@ -212,7 +158,7 @@ void LineGraph::setDecimalPlacesX(int32_t v)
     assign(QStringLiteral("DecimalPlacesX"), [&] {
         if (v < 0)
             throw Error::invalidValue(QStringLiteral("DecimalPlacesX has to be zero or greater."));
-        d->props.DecimalPlacesX = v;
+        props_.DecimalPlacesX = v;
     });
 }
 
@@ -221,30 +167,30 @@ void LineGraph::setDecimalPlacesY(int32_t v)
     assign(QStringLiteral("DecimalPlacesY"), [&] {
         if (v < 0)
             throw Error::invalidValue(QStringLiteral("DecimalPlacesY has to be zero or greater."));
-        d->props.DecimalPlacesY = v;
+        props_.DecimalPlacesY = v;
     });
 }
 
 void LineGraph::setDrawWidth(int32_t v)
 {
-    assign(QStringLiteral("DrawWidth"), [&] { d->props.DrawWidth = v; });
+    assign(QStringLiteral("DrawWidth"), [&] { props_.DrawWidth = v; });
 }
 
 void LineGraph::setFillColor(Colour c)
 {
-    assign(QStringLiteral("FillColor"), [&] { d->props.FillColor = c; });
+    assign(QStringLiteral("FillColor"), [&] { props_.FillColor = c; });
 }
 
 void LineGraph::setFillGraph(bool v)
 {
-    assign(QStringLiteral("FillGraph"), [&] { d->props.FillGraph = v; });
+    assign(QStringLiteral("FillGraph"), [&] { props_.FillGraph = v; });
 }
 
 // The range setters regenerate the design-time sample before the redraw.
 void LineGraph::setMinX(double v)
 {
     assign(QStringLiteral("MinX"), [&] {
-        d->props.MinX = v;
+        props_.MinX = v;
         LoadDesign();
     });
 }
@@ -252,7 +198,7 @@ void LineGraph::setMinX(double v)
 void LineGraph::setMaxX(double v)
 {
     assign(QStringLiteral("MaxX"), [&] {
-        d->props.MaxX = v;
+        props_.MaxX = v;
         LoadDesign();
     });
 }
@@ -260,7 +206,7 @@ void LineGraph::setMaxX(double v)
 void LineGraph::setMinY(double v)
 {
     assign(QStringLiteral("MinY"), [&] {
-        d->props.MinY = v;
+        props_.MinY = v;
         LoadDesign();
     });
 }
@@ -268,41 +214,41 @@ void LineGraph::setMinY(double v)
 void LineGraph::setMaxY(double v)
 {
     assign(QStringLiteral("MaxY"), [&] {
-        d->props.MaxY = v;
+        props_.MaxY = v;
         LoadDesign();
     });
 }
 
 void LineGraph::setIncrementHorz(double v)
 {
-    assign(QStringLiteral("IncrementHorz"), [&] { d->props.IncrementHorz = v; });
+    assign(QStringLiteral("IncrementHorz"), [&] { props_.IncrementHorz = v; });
 }
 
 void LineGraph::setIncrementVert(double v)
 {
-    assign(QStringLiteral("IncrementVert"), [&] { d->props.IncrementVert = v; });
+    assign(QStringLiteral("IncrementVert"), [&] { props_.IncrementVert = v; });
 }
 
 void LineGraph::setShowmarkers(bool v)
 {
-    assign(QStringLiteral("Showmarkers"), [&] { d->props.ShowMarkers = v; });
+    assign(QStringLiteral("Showmarkers"), [&] { props_.ShowMarkers = v; });
 }
 
 void LineGraph::setYAxisName(const QString& v)
 {
-    assign(QStringLiteral("YAxisName"), [&] { d->props.YAxisName = v; });
+    assign(QStringLiteral("YAxisName"), [&] { props_.YAxisName = v; });
 }
 
 void LineGraph::setDefineIncrement(bool v)
 {
-    assign(QStringLiteral("DefineIncrement"), [&] { d->props.DefineIncrement = v; });
+    assign(QStringLiteral("DefineIncrement"), [&] { props_.DefineIncrement = v; });
 }
 
 void LineGraph::SetMinMaxX(double minX, double maxX)
 {
-    guard(kModule, QStringLiteral("SetMinMaxX"), [&] {
-        d->props.MinX = minX;
-        d->props.MaxX = maxX;
+    guard(moduleName(), QStringLiteral("SetMinMaxX"), [&] {
+        props_.MinX = minX;
+        props_.MaxX = maxX;
         LoadDesign();
         Refresh();
     });
@@ -310,9 +256,9 @@ void LineGraph::SetMinMaxX(double minX, double maxX)
 
 void LineGraph::SetMinMaxY(double minY, double maxY)
 {
-    guard(kModule, QStringLiteral("SetMinMaxY"), [&] {
-        d->props.MinY = minY;
-        d->props.MaxY = maxY;
+    guard(moduleName(), QStringLiteral("SetMinMaxY"), [&] {
+        props_.MinY = minY;
+        props_.MaxY = maxY;
         LoadDesign();
         Refresh();
     });
@@ -320,11 +266,11 @@ void LineGraph::SetMinMaxY(double minY, double maxY)
 
 void LineGraph::LoadDesign()
 {
-    guard(kModule, QStringLiteral("LoadDesign"), [&] {
+    guard(moduleName(), QStringLiteral("LoadDesign"), [&] {
         if (!designMode() || !d->series)
             return;
         QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-        const LineGraphProperties& p = d->props;
+        const LineGraphProperties& p = props_;
         const int32_t step = toInt32(Variant(p.XRange() / 5));
         if (step <= 0)
             return;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base_line_collection.h"
-#include "frame/control_base.h"
+#include "frame/graph_control.h"
 #include "increment_collection.h"
 #include "line_graph_layout.h"
 #include "line_graph_properties.h"
@@ -18,7 +18,7 @@ class PrintOptions;
 class LineGraphPrivate;
 struct LineGraphScene;
 
-class PLOTWELL_EXPORT LineGraph : public ControlBase {
+class PLOTWELL_EXPORT LineGraph : public GraphControl<LineGraphProperties> {
     Q_OBJECT
 public:
     // DISPIDs of the control's events.
@@ -72,17 +72,12 @@ public:
     void SetMinMaxY(double minY, double maxY);
 
     // Design-time sample data: two random series, only when the host is a designer.
-    void LoadDesign();
-
-    void InitProperties() override;
-    void ReadProperties(const PropertyBag& bag) override;
-    void WriteProperties(PropertyBag& bag) override;
+    void LoadDesign() override;
 
     // The layout a drawing pass computes for the current properties, series, font
     // and size (the mouse reads the hit areas of the last pass, drawnAreas()).
     LineGraphLayout currentLayout() const;
 
-    const LineGraphProperties& props() const;
     const DispatchTable& dispatchTable() const override;
 
 signals:
@@ -92,9 +87,9 @@ signals:
     void PointRemoved(int32_t seriesIndex);
 
 protected:
-    CommonProperties& common() override;
-    const CommonProperties& common() const override;
     void paintGraph(Canvas& canvas, PaintTarget target) override;
+    // Loading stored properties ends with one redraw.
+    void propertiesRead() override;
     // Registers the tooltip of every base line under the pointer.
     void mouseMoved(const MouseArgs& args) override;
 

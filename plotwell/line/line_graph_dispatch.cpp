@@ -10,7 +10,7 @@ namespace plotwell {
 const DispatchTable& LineGraph::dispatchTable() const
 {
     using G = LineGraph;
-    static const DispatchTable table = DispatchTableBuilder<G, ControlFace>(QStringLiteral("LineGraph"))
+    static const DispatchTable table = DispatchTableBuilder<G, ControlFace>(QString::fromLatin1(kLineGraphModule))
         .property<bool>(1745027100, "UseUnicode", &G::UseUnicode, &G::setUseUnicode)
         .readOnly<Ref<lngrfSeriesCol>>(1745027099, "Series", &G::Series)
         .readOnly<Ref<lngfIncCol>>(1745027098, "DefinedIncs", &G::DefinedIncs)

@@ -18,7 +18,6 @@ public:
     void BaseLinesRefresh() override;
 
     LineGraph* q;
-    LineGraphProperties props;
     Ref<lngrfSeriesCol> series;
     Ref<lngrfBaseLineCol> baseLines;
     Ref<lngfIncCol> definedIncs;

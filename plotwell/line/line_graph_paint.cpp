@@ -31,7 +31,7 @@ void LineGraph::paintGraph(Canvas& canvas, PaintTarget target)
 
 LineGraphScene LineGraph::scene(DrawnAreas* drawn) const
 {
-    return {d->props, d->series.get(), d->baseLines.get(), d->definedIncs.get(), localeDecimalPoint(),
+    return {props_, d->series.get(), d->baseLines.get(), d->definedIncs.get(), localeDecimalPoint(),
             const_cast<LineGraph*>(this), drawn};
 }
 

@@ -6,6 +6,9 @@
 
 namespace plotwell {
 
+// The line graph's class and error-box module name.
+inline constexpr const char* kLineGraphModule = "LineGraph";
+
 struct LineGraphProperties : CommonProperties {
     int32_t DrawWidth = 1;
     double MinX = 0;

@@ -20,7 +20,6 @@ namespace plotwell {
 
 namespace {
 
-const QString kModule = QStringLiteral("LineGraph");
 
 QStringList seriesNames(const lngrfSeriesCol* series)
 {
@@ -46,7 +45,7 @@ int32_t addPixels(int32_t position, int32_t thickness)
 class LineGraphRenderer : private GraphPainter {
 public:
     LineGraphRenderer(Canvas& canvas, const LineGraphScene& scene)
-        : GraphPainter(canvas, scene.props, kModule, scene.tipOwner), scene_(scene), p_(scene.props),
+        : GraphPainter(canvas, scene.props, QString::fromLatin1(kLineGraphModule), scene.tipOwner), scene_(scene), p_(scene.props),
           layout_(lineGraphLayout(canvas, scene)), map_(p_, layout_)
     {
     }

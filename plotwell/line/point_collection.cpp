@@ -5,13 +5,9 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngrfPointCol");
-}
-
 Ref<lngrfPointEl> lngrfPointCol::Add(double x, double y)
 {
-    return guard(kModule, QStringLiteral("Add"), [&] {
+    return guard(className(), QStringLiteral("Add"), [&] {
         auto point = makeRef<lngrfPointEl>();
         point->setParent(this);
         point->setX(x);
@@ -27,7 +23,7 @@ Ref<lngrfPointEl> lngrfPointCol::Add(double x, double y)
 
 void lngrfPointCol::Remove(int16_t index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
+    guard(className(), QStringLiteral("Remove"), [&] {
         const Ref<lngrfPointEl> point = Item(index);
         if (!point)
             throw Error::objectRequired();
@@ -42,7 +38,7 @@ void lngrfPointCol::Remove(int16_t index)
 
 void lngrfPointCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });

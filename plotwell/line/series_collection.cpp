@@ -5,13 +5,9 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngrfSeriesCol");
-}
-
 Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
 {
-    return guard(kModule, QStringLiteral("Add"), [&]() -> Ref<lngrfSeriesEl> {
+    return guard(className(), QStringLiteral("Add"), [&]() -> Ref<lngrfSeriesEl> {
         if (Exists(Variant(name))) {
             ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
                             BoxIcon::Exclamation});
@@ -31,7 +27,7 @@ Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
 
 void lngrfSeriesCol::Remove(const Variant& index)
 {
-    guard(kModule, QStringLiteral("Remove"), [&] {
+    guard(className(), QStringLiteral("Remove"), [&] {
         const Ref<lngrfSeriesEl> series = Item(index);
         if (!series)
             throw Error::objectRequired();
@@ -47,7 +43,7 @@ void lngrfSeriesCol::Remove(const Variant& index)
 
 void lngrfSeriesCol::Clear()
 {
-    guard(kModule, QStringLiteral("Clear"), [&] {
+    guard(className(), QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });
@@ -85,7 +81,7 @@ void lngrfSeriesCol::setDescription(const QString& v)
 
 void lngrfSeriesCol::RaiseGoRefresh()
 {
-    guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
+    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->GoRefresh();
     });
@@ -93,7 +89,7 @@ void lngrfSeriesCol::RaiseGoRefresh()
 
 void lngrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
+    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->PointAdded(seriesIndex, pointIndex, refresh);
     });
@@ -101,7 +97,7 @@ void lngrfSeriesCol::RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bo
 
 void lngrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
+    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
         if (!suppressEvents_ && listener_)
             listener_->PointRemoved(seriesIndex, refresh);
     });
@@ -109,7 +105,7 @@ void lngrfSeriesCol::RaisePointRemoved(int32_t seriesIndex, bool refresh)
 
 bool lngrfSeriesCol::ValidSeries() const
 {
-    return guard(kModule, QStringLiteral("ValidSeries"), [&] {
+    return guard(className(), QStringLiteral("ValidSeries"), [&] {
         if (items_.isEmpty())
             return true;
         const auto first = (*items_.begin())->Points()->Count();

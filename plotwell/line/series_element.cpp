@@ -5,10 +5,6 @@
 
 namespace plotwell {
 
-namespace {
-const QString kModule = QStringLiteral("lngrfSeriesEl");
-}
-
 lngrfSeriesEl::lngrfSeriesEl() : points_(makeRef<lngrfPointCol>())
 {
     points_->setParent(this);
@@ -41,7 +37,7 @@ Ref<lngrfPointCol> lngrfSeriesEl::Points()
 
 void lngrfSeriesEl::RaiseGoRefresh()
 {
-    guard(kModule, QStringLiteral("RaiseGoRefresh"), [&] {
+    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
         if (Parent())
             Parent()->RaiseGoRefresh();
     });
@@ -51,7 +47,7 @@ void lngrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
 {
     // No test for a missing Parent: a point added to the collection of a removed
     // series reports the failure here and the point stays added.
-    guard(kModule, QStringLiteral("RaisePointAdded"), [&] {
+    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
         if (!Parent())
             throw Error::objectRequired();
         Parent()->RaisePointAdded(Index(), pointIndex, refresh);
@@ -60,7 +56,7 @@ void lngrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
 
 void lngrfSeriesEl::RaisePointRemoved(bool refresh)
 {
-    guard(kModule, QStringLiteral("RaisePointRemoved"), [&] {
+    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
         if (Parent())
             Parent()->RaisePointRemoved(Index(), refresh);
     });

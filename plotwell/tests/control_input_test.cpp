@@ -34,8 +34,8 @@ public:
     }
 
     void InitProperties() override {}
-    void ReadProperties(const PropertyBag&) override {}
-    void WriteProperties(PropertyBag&) override {}
+    int32_t ReadProperties(const PropertyBag&) override { return 0; }
+    int32_t WriteProperties(PropertyBag&) override { return 0; }
     const DispatchTable& dispatchTable() const override
     {
         static const DispatchTable table{QStringLiteral("Probe"), {}};
