@@ -11,6 +11,7 @@
 #include "guard.h"
 #include "print/print_options.h"
 #include "redraw_timer.h"
+#include "scope_exit.h"
 
 #include <QWidget>
 
@@ -183,6 +184,21 @@ protected:
                 Refresh();
             emitSignal();
             raiseEvent(dispid, args);
+        });
+    }
+    // Teardown: Terminating set while it runs (reset afterwards, also after a
+    // failure), DoUpdate False, then the control's release of its model (clear the
+    // top collection with its events suppressed, let go of the collections), then
+    // the print options, all in the trap "UserControl_Terminate".
+    template <class ReleaseModel>
+    void tearDown(ReleaseModel releaseModel)
+    {
+        flags_.Terminating = true;
+        ScopeExit reset([&] { flags_.Terminating = false; });
+        guard(moduleName(), QStringLiteral("UserControl_Terminate"), [&] {
+            setDoUpdate(false);
+            releaseModel();
+            releasePrintOptions();
         });
     }
     void clearImage();

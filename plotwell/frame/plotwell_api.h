@@ -50,11 +50,11 @@
 // properties read before it keeping their new values.
 //
 // Teardown. plotwell_destroy tears the control down before it goes: DoUpdate becomes
-// False (the ambient host's propertyChanged receives "DoUpdate"), and the series or
-// resources are cleared with the model's events suppressed. The event sink then still
-// receives, by event DISPID, one SeriesRemoved (ResourceRemoved) per series (resource)
-// in the model; no DrawStart or DrawDone, no Point/Task events, nothing after the
-// function returns.
+// False (the ambient host's propertyChanged receives "DoUpdate"), then the top
+// collection is cleared with the model's events suppressed. The sink receives no
+// DrawStart or DrawDone and nothing after the function returns; from a line graph it
+// receives one SeriesRemoved (DISPID 5) per series, and no point events. The model
+// events the other controls still raise while suppressed are stated with their events.
 #pragma once
 
 #include "variant.h"

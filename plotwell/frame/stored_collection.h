@@ -19,6 +19,19 @@ public:
     int32_t indexOf(const El* element) const override { return items_.indexOf(element); }
 
 protected:
+    // The first steps of a Remove: the element Item gives for the index (the error box
+    // "Item" when there is none, then an object-required error for the caller's trap),
+    // detached and taken out of the collection.
+    Ref<El> takeItem(const Variant& index)
+    {
+        const Ref<El> element = this->Item(index);
+        if (!element)
+            throw Error::objectRequired();
+        element->setParent(nullptr);
+        items_.removeAt(items_.indexOf(element.get()));
+        return element;
+    }
+
     int32_t elementCount() const override { return items_.count(); }
     Ref<El> elementAt(int32_t position) const override { return items_.at(position); }
     Ref<El> elementByKey(const QString& key) const override { return items_.byKey(key); }

@@ -41,11 +41,7 @@ Ref<lngrfBaseLineEl> lngrfBaseLineCol::Add(const QString& xyValue, int32_t direc
 void lngrfBaseLineCol::Remove(int16_t index)
 {
     guard(className(), QStringLiteral("Remove"), [&] {
-        const Ref<lngrfBaseLineEl> line = Item(index);
-        if (!line)
-            throw Error::objectRequired();
-        line->setParent(nullptr);
-        items_.removeAt(index);
+        takeItem(index);
         newIndex_ = 0;
         if (!clearing_)
             RaiseRefresh();

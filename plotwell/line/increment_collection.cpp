@@ -17,11 +17,7 @@ Ref<lngfIncEl> lngfIncCol::Add(const QString& caption)
 void lngfIncCol::Remove(int16_t index)
 {
     guard(className(), QStringLiteral("Remove"), [&] {
-        const Ref<lngfIncEl> e = Item(index);
-        if (!e)
-            throw Error::objectRequired();
-        e->setParent(nullptr);
-        items_.removeAt(index);
+        takeItem(index);
     });
 }
 

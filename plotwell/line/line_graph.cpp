@@ -1,7 +1,6 @@
 #include "line_graph.h"
 
 #include "frame/class_registry.h"
-#include "frame/scope_exit.h"
 #include "line_graph_p.h"
 
 #include <QDateTime>
@@ -92,10 +91,7 @@ LineGraph::~LineGraph()
 
 void LineGraph::teardown()
 {
-    flags().Terminating = true;
-    ScopeExit reset([&] { flags().Terminating = false; });
-    guard(moduleName(), QStringLiteral("UserControl_Terminate"), [&] {
-        setDoUpdate(false);
+    tearDown([&] {
         if (d->series) {
             d->series->setSuppressEvents(true);
             d->series->Clear();
@@ -111,7 +107,6 @@ void LineGraph::teardown()
             d->definedIncs->Clear();
             d->definedIncs.reset();
         }
-        releasePrintOptions();
     });
 }
 

@@ -24,11 +24,7 @@ Ref<lngrfPointEl> lngrfPointCol::Add(double x, double y)
 void lngrfPointCol::Remove(int16_t index)
 {
     guard(className(), QStringLiteral("Remove"), [&] {
-        const Ref<lngrfPointEl> point = Item(index);
-        if (!point)
-            throw Error::objectRequired();
-        point->setParent(nullptr);
-        items_.removeAt(index);
+        takeItem(index);
         setOwnDirty(true);
         if (!parent_)
             throw Error::objectRequired();
