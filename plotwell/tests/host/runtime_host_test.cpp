@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QLibrary>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -156,6 +157,34 @@ TEST_F(RuntimeHost, TheErrorBoxReachesTheSinkInstalledThroughTheHeader)
     EXPECT_TRUE(boxes[0].text.startsWith(
         QStringLiteral("Error Number: 5\r\nModule: lngrfSeriesCol\r\nProcedure: Item\r\n\r\n")))
         << boxes[0].text.toStdString();
+    api.destroy(c);
+}
+
+TEST_F(RuntimeHost, APictureAndThePrintOptionsThroughTheHeaderAlone)
+{
+    enum : int32_t { idImage = 1745027088, idSavePicture = 1610809377, idPrintOptions = 1745027097, idRefresh = -550 };
+    PlotwellControl* c = api.create("Plotwell.LineGraph", &window);
+    c->widget->resize(320, 200);
+    call(c->dispatch, idGraphTitle, CallKind::Let, {QStringLiteral("Rooms")});
+    call(c->dispatch, idRefresh, CallKind::Method);
+    const QImage image = *get(c->dispatch, idImage).peek<QImage>();
+    ASSERT_EQ(image.size(), QSize(320, 200));
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("rooms.png"));
+    call(c->dispatch, idSavePicture, CallKind::Method, {png});
+    EXPECT_EQ(QImage(png).convertToFormat(image.format()), image);
+    EXPECT_TRUE(boxes.empty());
+
+    // The print options by member name, as a scripting host finds them.
+    const Variant options = get(c->dispatch, idPrintOptions);
+    DispatchObject* o = options.object().get();
+    ASSERT_NE(o, nullptr);
+    const int32_t fit = o->memberId(u"FitToPage");
+    ASSERT_NE(fit, plotwell::kUnknownDispid);
+    call(o, fit, CallKind::Let, {true});
+    EXPECT_EQ(get(o, fit), Variant(true));
+    EXPECT_EQ(get(c->dispatch, idPrintOptions).object().get(), o); // the control keeps one
     api.destroy(c);
 }
 
