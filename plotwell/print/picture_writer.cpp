@@ -18,12 +18,6 @@ namespace plotwell {
 
 namespace {
 
-int dotsPerInch(const QImage& image)
-{
-    const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
-    return dpi > 0 ? dpi : 96;
-}
-
 // Paints `area` of the picture at the painter's origin, one unit a picture pixel.
 void paintArea(const PrintPicture& picture, const QRect& area, QPainter& painter)
 {
@@ -42,7 +36,7 @@ bool writeSvg(const PrintPicture& picture, const QRect& area, QIODevice& out, QS
     svg.setOutputDevice(&out);
     svg.setSize(area.size());
     svg.setViewBox(QRect(QPoint(0, 0), area.size()));
-    svg.setResolution(dotsPerInch(picture.image));
+    svg.setResolution(pictureDotsPerInch(picture.image));
     QPainter painter;
     if (!painter.begin(&svg)) {
         error = QStringLiteral("the drawing could not be started");
@@ -54,7 +48,7 @@ bool writeSvg(const PrintPicture& picture, const QRect& area, QIODevice& out, QS
 
 bool writePdf(const PrintPicture& picture, const QRect& area, QIODevice& out, QString& error)
 {
-    const int dpi = dotsPerInch(picture.image);
+    const int dpi = pictureDotsPerInch(picture.image);
     QPdfWriter pdf(&out);
     pdf.setCreator(QStringLiteral("Plotwell"));
     pdf.setResolution(dpi);
@@ -97,6 +91,12 @@ QByteArray pictureFormatFor(const QString& path)
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
         return "jpeg";
     return {};
+}
+
+int pictureDotsPerInch(const QImage& image)
+{
+    const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
+    return dpi > 0 ? dpi : 96;
 }
 
 QString knownPictureExtensions()

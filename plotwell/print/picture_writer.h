@@ -17,6 +17,9 @@ namespace plotwell {
 // "png", "bmp", "jpeg", "svg" or "pdf" for the file's extension; empty for others.
 PLOTWELL_EXPORT QByteArray pictureFormatFor(const QString& path);
 
+// The resolution of a picture: its own dots per inch, else the screen's usual 96.
+PLOTWELL_EXPORT int pictureDotsPerInch(const QImage& image);
+
 // The extensions pictureFormatFor knows, for messages: ".png, .bmp, .jpg, .jpeg, .svg or .pdf".
 PLOTWELL_EXPORT QString knownPictureExtensions();
 

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include <cmath>
 
 namespace plotwell {
 
@@ -23,12 +22,6 @@ constexpr int kTwipsPerPixel = 15;
 Error printError(const QString& what)
 {
     return {482, QStringLiteral("Printer error: ") + what};
-}
-
-int pictureDpi(const QImage& image)
-{
-    const int dpi = int(std::lround(image.dotsPerMeterX() * 0.0254));
-    return dpi > 0 ? dpi : 96;
 }
 
 } // namespace
@@ -56,7 +49,7 @@ void PrintJob::paintPages(QPrinter& printer, QPainter& painter) const
     const QRect area = pixelArea();
     const qreal scale = (scaleValue_ > 0 ? scaleValue_ : 100) / 100.0;
     // Printer pixels per picture pixel.
-    const qreal k = scale * printer.resolution() / pictureDpi(picture_.image);
+    const qreal k = scale * printer.resolution() / pictureDotsPerInch(picture_.image);
     const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     const std::vector<QRect> tiles = pageTiles(area, page / k);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
