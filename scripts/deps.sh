@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  poppler-utils librsvg2-bin
 )
 
 missing=()

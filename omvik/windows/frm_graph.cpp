@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QResizeEvent>
 
 #include "form_widgets.h"
 #include "graph_control.h"
+#include "line_graph_dispids.h"
 #include "transient_graph_feed.h"
 
 namespace omvik::gui {
@@ -57,7 +59,38 @@ FrmGraph::FrmGraph(GraphFactory& graphs, QWidget* parent) : LoadedWindow(parent)
                                            "The transient table is calculated as usual.")
                                 .arg(whyNot));
     }
+    buildMenu();
     resize(640, 440);
+}
+
+void FrmGraph::buildMenu()
+{
+    menuBar = new QMenuBar(this);
+    QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+    mnuFilPrint = file->addAction(QStringLiteral("&Print..."), QKeySequence::Print, this, &FrmGraph::printGraph);
+    mnuFilPreview = file->addAction(QStringLiteral("Print Pre&view..."), this, &FrmGraph::previewGraph);
+    mnuFilSavePicture =
+        file->addAction(QStringLiteral("&Save Picture..."), QKeySequence::Save, this, &FrmGraph::saveGraphPicture);
+    for (QAction* a : {mnuFilPrint, mnuFilPreview, mnuFilSavePicture})
+        a->setEnabled(lgTransient_ != nullptr);
+}
+
+void FrmGraph::printGraph()
+{
+    if (lgTransient_)
+        lgTransient_->call(dispid::GoPrint, {false});
+}
+
+void FrmGraph::previewGraph()
+{
+    if (lgTransient_)
+        lgTransient_->call(dispid::GoPreview);
+}
+
+void FrmGraph::saveGraphPicture()
+{
+    if (lgTransient_)
+        lgTransient_->call(dispid::SavePicture);
 }
 
 FrmGraph::~FrmGraph() = default;
@@ -67,13 +100,16 @@ omvik::TransientGraph* FrmGraph::feed() { return feed_.get(); }
 void FrmGraph::resizeEvent(QResizeEvent* e)
 {
     LoadedWindow::resizeEvent(e);
-    const int w = width(), h = height();
+    // The inner area is the window below its menu bar.
+    const int top = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), top);
+    const int w = width(), h = height() - top;
     QWidget* graph = lgTransient_ ? lgTransient_->widget() : lblMissing;
     // A window narrower than the strip leaves the graph as it was.
     if (w > kGraphLeft)
-        graph->setGeometry(kGraphLeft, 0, w - kGraphLeft, h);
+        graph->setGeometry(kGraphLeft, top, w - kGraphLeft, h);
     const int graphHeight = graph->height();
-    lblGraphYAxis->setGeometry(0, graphHeight / 2, w, h + kAxisLabelExtra);
+    lblGraphYAxis->setGeometry(0, top + graphHeight / 2, w, h + kAxisLabelExtra);
     lblGraphYAxis->resize(kAxisLabelWidth, lblGraphYAxis->height());
 }
 

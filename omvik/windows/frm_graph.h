@@ -1,14 +1,18 @@
 // frmGraph ("Transient-Calc Graph"): the line graph lgTransient, created
 // from the graph library when the window loads, with the window's own
-// word-wrapped y-axis caption in the strip to its left. Without the
-// library the window says so and the transient table works as usual.
+// word-wrapped y-axis caption in the strip to its left, and a File menu
+// that prints, previews and saves the graph through the control's own
+// members. Without the library the window says so (and the menu's
+// commands are off) and the transient table works as usual.
 #pragma once
 
 #include <memory>
 
 #include "loaded_window.h"
 
+class QAction;
 class QLabel;
+class QMenuBar;
 
 namespace omvik {
 class TransientGraph;
@@ -32,11 +36,22 @@ public:
 
     QLabel* lblGraphYAxis = nullptr;
     QLabel* lblMissing = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuFilPrint = nullptr;
+    QAction* mnuFilPreview = nullptr;
+    QAction* mnuFilSavePicture = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void buildMenu();
+    // GoPrint() and GoPreview() show their dialogs; SavePicture() without a
+    // name asks for one. Their failures are the library's to report.
+    void printGraph();
+    void previewGraph();
+    void saveGraphPicture();
+
     std::unique_ptr<GraphControl> lgTransient_;
     std::unique_ptr<TransientGraphFeed> feed_;
 };

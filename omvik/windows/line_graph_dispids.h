@@ -25,6 +25,9 @@ inline constexpr std::int32_t MinX = 1745027087;
 inline constexpr std::int32_t MaxX = 1745027086;
 inline constexpr std::int32_t MinY = 1745027085;
 inline constexpr std::int32_t MaxY = 1745027084;
+inline constexpr std::int32_t SavePicture = 1610809377;
+inline constexpr std::int32_t GoPreview = 1610809386;
+inline constexpr std::int32_t GoPrint = 1610809387;
 
 // lngrfSeriesCol
 inline constexpr std::int32_t SeriesAdd = 1610809353;

@@ -82,7 +82,7 @@ signals:
 protected:
     // Loaded in run mode: the tooltip timer runs; in a designer it does not.
     void propertiesRead() override;
-    void paintGraph(QImage& image) override;
+    void paintGraph(Canvas& canvas, PaintTarget target) override;
     // A press and release on the same bar: BarClick.
     bool releaseOnElement(MouseArgs& args) override;
     // BarDblClick for the bar under the press.

@@ -9,13 +9,16 @@
 
 namespace plotwell {
 
-void BarGraph::paintGraph(QImage& image)
+void BarGraph::paintGraph(Canvas& canvas, PaintTarget target)
 {
-    CanvasImage canvas(image, palette(), &textCache());
+    // A page-size or picture-file pass leaves the screen's hit areas and layout alone.
+    const bool surface = target == PaintTarget::Surface;
     const QString point = QLocale().decimalPoint();
     const BarGraphScene scene{props_, d->series.get(), point.isEmpty() ? QLatin1Char('.') : point.front(),
-                              &drawnAreas()};
-    d->layout = paintBarGraph(canvas, scene);
+                              surface ? &drawnAreas() : nullptr};
+    const BarGraphLayout layout = paintBarGraph(canvas, scene);
+    if (surface)
+        d->layout = layout;
 }
 
 } // namespace plotwell

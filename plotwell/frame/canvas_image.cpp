@@ -41,19 +41,32 @@ QList<qreal> dashPattern(PenStyle style)
 }  // namespace
 
 CanvasImage::CanvasImage(QImage& image, const QPalette& palette, TextCache* texts)
-    : image_(image), texts_(texts), palette_(palette), painter_(&image)
+    : device_(image), rect_(image.rect()), image_(&image), texts_(texts), palette_(palette),
+      ownPainter_(std::in_place, &image), painter_(*ownPainter_)
+{
+    setUpPainter();
+}
+
+CanvasImage::CanvasImage(QPainter& painter, QSize size, const QPalette& palette)
+    : device_(*painter.device()), rect_(QPoint(0, 0), size), palette_(palette), painter_(painter)
+{
+    restore_.emplace(painter_);
+    setUpPainter();
+}
+
+void CanvasImage::setUpPainter()
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     // With a clip rectangle set, Qt takes its faster path for aliased lines;
     // the pixels are the same.
-    painter_.setClipRect(image_.rect());
+    painter_.setClipRect(rect_, Qt::IntersectClip);
 }
 
 CanvasImage::~CanvasImage() = default;
 
 QSize CanvasImage::size() const
 {
-    return image_.size();
+    return rect_.size();
 }
 
 QColor CanvasImage::color(ColorValue value) const
@@ -84,7 +97,7 @@ QPen CanvasImage::linePen() const
 
 void CanvasImage::clear()
 {
-    painter_.fillRect(image_.rect(), color(state().backColor));
+    painter_.fillRect(rect_, color(state().backColor));
 }
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
@@ -98,8 +111,7 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
     const int ady = std::abs(to.y() - from.y());
     const bool straight = adx == 0 || ady == 0;
     const bool shortDiagonal = adx == ady && adx <= 8;
-    if ((straight || shortDiagonal) && drawsHairline() && image_.rect().contains(from) &&
-        image_.rect().contains(to)) {
+    if ((straight || shortDiagonal) && drawsHairline() && rect_.contains(from) && rect_.contains(to)) {
         const QColor penColor = color(state().penColor);
         if (penColor.alpha() == 255) {
             const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
@@ -135,7 +147,7 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
     if (left == right || top == bottom)
         return;
     const CanvasState& s = state();
-    if (drawsHairline() && image_.rect().contains(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)))) {
+    if (drawsHairline() && rect_.contains(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)))) {
         // A solid one-pixel outline of a box inside the image is its edge rows
         // and columns, which fillRect paints without Qt's path stroker; an
         // outline over a solid fill of its own colour is the whole box.
@@ -221,7 +233,7 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     // No mnemonic flag is passed, so Qt draws an ampersand as itself.
     const QRect box(left, top, right - left, bottom - top);
     const QColor pen = color(state().penColor);
-    if (texts_ && texts_->draw(painter_, image_, box, flags, text, state().font, pen))
+    if (texts_ && texts_->draw(painter_, *image_, box, flags, text, state().font, pen))
         return;
     if (painter_.font() != state().font)
         painter_.setFont(state().font);
@@ -271,13 +283,13 @@ QSize CanvasImage::textSize(const QString& text) const
     // Metrics are looked up once per font, not once per text.
     if (!metrics_ || metricsFont_ != state().font) {
         metricsFont_ = state().font;
-        metrics_.emplace(metricsFont_, &image_);
+        metrics_.emplace(metricsFont_, &device_);
     }
     const QFontMetricsF& metrics = *metrics_;
     thread_local AdvanceCache cache;
     const int generation = currentFontDatabaseGeneration();
-    const int dpiX = image_.logicalDpiX();
-    const int dpiY = image_.logicalDpiY();
+    const int dpiX = device_.logicalDpiX();
+    const int dpiY = device_.logicalDpiY();
     if (cache.generation != generation || cache.dpiX != dpiX || cache.dpiY != dpiY || cache.font != metricsFont_ ||
         cache.advances.size() >= kMaxCachedAdvances) {
         cache.font = metricsFont_;
@@ -304,7 +316,7 @@ QSize CanvasImage::textSize(const QString& text) const
 void CanvasImage::drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers)
 {
     if (state().penStyle != PenStyle::Null && drawsHairline()) {
-        drawHairlinePolyline(painter_, points, markers, image_.rect(), color(state().penColor));
+        drawHairlinePolyline(painter_, points, markers, rect_, color(state().penColor));
         return;
     }
     // Styled and wide pens keep the plain path: each segment with the pen,

@@ -1,8 +1,11 @@
-// The canvas that paints a QImage with an aliased QPainter: the control's
-// persistent image on screen, and the enlarged image handed to printing.
+// The canvas that paints with an aliased QPainter: on a QImage (the control's
+// persistent image on screen, and the enlarged image handed to printing), or
+// through a painter that is already active on any other device (an SVG or PDF
+// picture file), so that every picture comes from the same drawing code.
 #pragma once
 
 #include "frame/canvas.h"
+#include "frame/painter_state_guard.h"
 #include "frame/text_cache.h"
 
 #include <QFontMetricsF>
@@ -20,6 +23,10 @@ public:
     // through `texts` when given (it must outlive the canvas): the cache of
     // the control whose redraws the canvas serves.
     CanvasImage(QImage& image, const QPalette& palette, TextCache* texts = nullptr);
+    // Paints through `painter` (active, and outliving the canvas) a picture of `size`
+    // in the painter's units; text is measured on the painter's device. The
+    // painter's state is restored when the canvas goes.
+    CanvasImage(QPainter& painter, QSize size, const QPalette& palette);
     ~CanvasImage() override;
 
     QSize size() const override;
@@ -41,12 +48,18 @@ private:
     QPen linePen() const;
     bool drawsHairline() const;
 
-    QImage& image_;
-    TextCache* texts_;
+    void setUpPainter();
+
+    QPaintDevice& device_;
+    QRect rect_;
+    QImage* image_ = nullptr;    // the image painted, when it is one
+    TextCache* texts_ = nullptr; // only with an image
     mutable QFont metricsFont_;
     mutable std::optional<QFontMetricsF> metrics_;
     QPalette palette_;
-    QPainter painter_;
+    std::optional<QPainter> ownPainter_;
+    QPainter& painter_;
+    std::optional<PainterStateGuard> restore_;
 };
 
 }  // namespace plotwell

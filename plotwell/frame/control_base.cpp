@@ -1,7 +1,10 @@
 #include "control_base.h"
 
 #include "about_box.h"
+#include "canvas_image.h"
 #include "color_value.h"
+#include "print/print_picture.h"
+#include "print_steps.h"
 #include "unicode.h"
 
 #include <QGuiApplication>
@@ -11,7 +14,7 @@
 namespace plotwell {
 
 ControlBase::ControlBase(ControlTraits traits, QWidget* parent)
-    : QWidget(parent), traits_(std::move(traits))
+    : QWidget(parent), traits_(std::move(traits)), printSteps_(std::make_unique<PrintSteps>(*this))
 {
     setRedrawTimer(std::make_unique<QtRedrawTimer>(traits_.redrawIntervalMs));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -135,13 +138,15 @@ void ControlBase::setDoUpdate(bool update)
 
 void ControlBase::fitImage()
 {
-    if (image_.size() != size().expandedTo(QSize(1, 1)))
-        image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize want = surfaceSize().expandedTo(QSize(1, 1));
+    if (image_.size() != want)
+        image_ = QImage(want, QImage::Format_RGB32);
 }
 
-void ControlBase::paintGraph(QImage& image)
+void ControlBase::paintGraph(Canvas& canvas, PaintTarget)
 {
-    image.fill(colorFromValue(common().BackColor.value, palette()));
+    canvas.setBackColor(common().BackColor.value);
+    canvas.clear();
 }
 
 void ControlBase::clearImage()
@@ -165,7 +170,8 @@ void ControlBase::Refresh()
     guard(moduleName(), QStringLiteral("Refresh"), [&] {
         timer_->stop(); // this redraw replaces a pending deferred one
         fitImage();
-        paintGraph(image_);
+        CanvasImage canvas(image_, palette(), &textCache());
+        paintGraph(canvas, PaintTarget::Surface);
     });
     update();
     if (cursor)
@@ -253,8 +259,61 @@ void ControlBase::timerTick()
 void ControlBase::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!image_.isNull())
+    if (printSurface_) // the surface is hidden while sized for printing
+        p.fillRect(rect(), palette().window());
+    else if (!image_.isNull())
         p.drawImage(0, 0, image_);
+}
+
+Ref<PrintOptions> ControlBase::PrintOptions()
+{
+    return printSteps_->PrintOptions();
+}
+
+void ControlBase::releasePrintOptions()
+{
+    printSteps_->releaseOptions();
+}
+
+bool ControlBase::GoPrint(bool silentMode)
+{
+    return printSteps_->GoPrint(silentMode);
+}
+
+bool ControlBase::GoPreview()
+{
+    return printSteps_->GoPreview();
+}
+
+void ControlBase::SavePicture(const QString& fileName)
+{
+    printSteps_->SavePicture(fileName);
+}
+
+void ControlBase::Resize4Print(bool print, plotwell::PrintOptions& options)
+{
+    printSteps_->Resize4Print(print, options);
+}
+
+QSize ControlBase::surfaceSize() const
+{
+    return printSurface_ ? *printSurface_ : size();
+}
+
+void ControlBase::setPrintSurface(std::optional<QSize> pages)
+{
+    printSurface_ = pages;
+    update();
+}
+
+PrintPicture ControlBase::printPicture()
+{
+    PrintPicture picture{image_, {}};
+    picture.paint = [this, size = image_.size()](QPainter& painter) {
+        CanvasImage canvas(painter, size, palette());
+        paintGraph(canvas, PaintTarget::File);
+    };
+    return picture;
 }
 
 } // namespace plotwell

@@ -9,6 +9,7 @@
 #include "dispatch_object.h"
 #include "drawn_areas.h"
 #include "guard.h"
+#include "print/print_options.h"
 #include "redraw_timer.h"
 #include "text_cache.h"
 #include "scope_exit.h"
@@ -16,13 +17,17 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace plotwell {
 
+class Canvas;
+class PrintSteps;
 class PropertyBag;
 struct DispatchTable;
 struct MouseArgs;
+struct PrintPicture;
 
 // DISPIDs of the mouse and key events every control raises.
 struct InputEventIds {
@@ -86,6 +91,20 @@ public:
     void Refresh();
     void AboutBox();
 
+    // Printing, preview and picture export; the steps are PrintSteps'.
+    Ref<plotwell::PrintOptions> PrintOptions(); // created on first use
+    bool GoPrint(bool silentMode = false);
+    bool GoPreview();
+    void SavePicture(const QString& fileName = QString());
+    void Resize4Print(bool print, plotwell::PrintOptions& options);
+    // The drawing surface's size: the control's, or the pages' while sized for printing.
+    QSize surfaceSize() const;
+    // Sizes the surface to whole pages and hides it; none gives it back the control's
+    // size and shows it.
+    void setPrintSurface(std::optional<QSize> pages);
+    // The current image, with the control's painting for vector picture files.
+    PrintPicture printPicture();
+
     // Life cycle steps that the host drives.
     virtual void InitProperties() = 0;
     // Each returns 0, or the number of the error that stopped it (also shown in the error box).
@@ -133,8 +152,14 @@ protected:
     virtual CommonProperties& common() = 0;
     virtual const CommonProperties& common() const = 0;
 
-    // Clears the image and paints the graph into it (the renderer's entry point).
-    virtual void paintGraph(QImage& image);
+    // Where a paint pass goes: the control's surface (its image), or a picture file,
+    // which leaves the tooltips alone.
+    enum class PaintTarget { Surface, File };
+    // The one paint entry point of the screen, printing and picture files: clears the
+    // canvas and paints the whole graph on it.
+    virtual void paintGraph(Canvas& canvas, PaintTarget target);
+    // Lets go of the print options (teardown).
+    void releasePrintOptions();
 
     // The assignment rule: body (store and any extra step) and Refresh inside the
     // property's trap, then the change notice, which is sent even when the body failed.
@@ -164,8 +189,8 @@ protected:
     }
     // Teardown: Terminating set while it runs (reset afterwards, also after a
     // failure), DoUpdate False, then the control's release of its model (clear the
-    // top collection with its events suppressed, let go of the collections and the
-    // print options), all in the trap "UserControl_Terminate".
+    // top collection with its events suppressed, let go of the collections), then
+    // the print options, all in the trap "UserControl_Terminate".
     template <class ReleaseModel>
     void tearDown(ReleaseModel releaseModel)
     {
@@ -174,6 +199,7 @@ protected:
         guard(moduleName(), QStringLiteral("UserControl_Terminate"), [&] {
             setDoUpdate(false);
             releaseModel();
+            releasePrintOptions();
         });
     }
     void clearImage();
@@ -210,6 +236,8 @@ private:
     ControlTraits traits_;
     ControlFlags flags_;
     QImage image_;
+    std::optional<QSize> printSurface_;
+    std::unique_ptr<PrintSteps> printSteps_;
     AmbientHost* host_ = nullptr;
     mutable DefaultAmbientHost defaultHost_;
     std::unique_ptr<RedrawTimer> timer_;

@@ -95,7 +95,7 @@ signals:
     void TaskRemoved(int32_t resourceIndex);
 
 protected:
-    void paintGraph(QImage& image) override;
+    void paintGraph(Canvas& canvas, PaintTarget target) override;
     // After loading: the axis texts, and at run time the tooltip timer.
     void propertiesRead() override;
 

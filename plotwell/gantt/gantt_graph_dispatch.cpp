@@ -1,8 +1,10 @@
 // The GanttGraph's member table: DISPIDs and names of its properties and methods,
 // as late-bound hosts call them. P+k is 0x68030000 + k, M+k is 0x60030000 + k.
 #include "frame/control_face.h"
+#include "frame/print_members.h"
 #include "frame/variant_date.h"
 #include "gantt_graph.h"
+#include "print/print_options.h"
 
 namespace plotwell {
 
@@ -17,6 +19,7 @@ const DispatchTable& GanttGraph::dispatchTable() const
     static const DispatchTable table = DispatchTableBuilder<G, ControlFace>(QStringLiteral("GanttGraph"))
         .property<bool>(P(25), "UseUnicode", &G::UseUnicode, &G::setUseUnicode)
         .readOnly<Ref<gntgrfRsrcCol>>(P(24), "Resources", &G::Resources)
+        .readOnly<Ref<plotwell::PrintOptions>>(P(23), "PrintOptions", &G::PrintOptions)
         .readOnly<Ref<gntgrfCategoryCol>>(P(22), "Categories", &G::Categories)
         .readOnly<Ref<gntgrfTextCol>>(P(21), "AxisLabels", &G::AxisLabels)
         .objectProperty<QImage>(P(20), "Picture", &G::Picture, &G::setPicture)
@@ -32,6 +35,9 @@ const DispatchTable& GanttGraph::dispatchTable() const
         .property<bool>(P(14), "Dirty", &G::Dirty, &G::setDirty)
         .property<int32_t>(P(13), "Mode", &G::Mode, &G::setMode)
         .readOnly<QImage>(P(12), "Image", &G::Image)
+        .method(M(40), "SavePicture", 0, 1, savePictureMember)
+        .method(M(41), "GoPrint", 0, 1, goPrintMember)
+        .method(M(43), "GoPreview", 0, 0, goPreviewMember)
         .property<QString>(P(11), "XAxisName", &G::XAxisName, &G::setXAxisName)
         .property<double>(P(10), "MinX", &G::MinX, &G::setMinX)
         .property<double>(P(9), "MaxX", &G::MaxX, &G::setMaxX)

@@ -18,11 +18,17 @@ QChar localeDecimalPoint()
 
 } // namespace
 
-void GanttGraph::paintGraph(QImage& image)
+void GanttGraph::paintGraph(Canvas& canvas, PaintTarget target)
 {
-    CanvasImage canvas(image, palette(), &textCache());
-    const GanttGraphScene scene{props_,           d->resources.get(), d->categories.get(), d->axisLabels.get(),
-                                localeDecimalPoint(), this,               &drawnAreas()};
+    // A page-size or picture-file pass leaves the screen's hit areas and tooltips alone.
+    const bool surface = target == PaintTarget::Surface;
+    const GanttGraphScene scene{props_,
+                                d->resources.get(),
+                                d->categories.get(),
+                                d->axisLabels.get(),
+                                localeDecimalPoint(),
+                                surface ? this : nullptr,
+                                surface ? &drawnAreas() : nullptr};
     paintGanttGraph(canvas, scene);
 }
 

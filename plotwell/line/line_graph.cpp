@@ -75,7 +75,6 @@ void LineGraph::teardown()
             d->definedIncs->Clear();
             d->definedIncs.reset();
         }
-        d->printOptions.reset();
     });
 }
 
@@ -102,13 +101,6 @@ Ref<lngfIncCol> LineGraph::DefinedIncs()
     if (!d->definedIncs)
         d->definedIncs = makeRef<lngfIncCol>();
     return d->definedIncs;
-}
-
-Ref<PrintOptions> LineGraph::PrintOptions()
-{
-    if (!d->printOptions)
-        d->printOptions = makeRef<plotwell::PrintOptions>();
-    return d->printOptions;
 }
 
 bool LineGraph::Dirty() const

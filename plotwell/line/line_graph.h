@@ -36,7 +36,6 @@ public:
     Ref<lngrfSeriesCol> Series() const;
     Ref<lngrfBaseLineCol> BaseLines() const;
     Ref<lngfIncCol> DefinedIncs();            // created on first use
-    Ref<plotwell::PrintOptions> PrintOptions(); // created on first use
 
     int32_t DecimalPlacesX() const { return props().DecimalPlacesX; }
     void setDecimalPlacesX(int32_t v); // below 0: error 380, value kept
@@ -89,7 +88,7 @@ signals:
     void PointRemoved(int32_t seriesIndex);
 
 protected:
-    void paintGraph(QImage& image) override;
+    void paintGraph(Canvas& canvas, PaintTarget target) override;
     // Loading stored properties ends with one redraw.
     void propertiesRead() override;
     // Registers the tooltip of every base line under the pointer.

@@ -2,6 +2,7 @@
 // late-bound hosts (the calculator among them) call them.
 #include "frame/control_face.h"
 #include "line_graph.h"
+#include "frame/print_members.h"
 #include "print/print_options.h"
 
 namespace plotwell {
@@ -24,10 +25,13 @@ const DispatchTable& LineGraph::dispatchTable() const
         .property<int32_t>(1745027090, "PictureDisplay", &G::PictureDisplay, &G::setPictureDisplay)
         .property<bool>(1745027089, "Dirty", &G::Dirty, &G::setDirty)
         .readOnly<QImage>(1745027088, "Image", &G::Image)
+        .method(1610809377, "SavePicture", 0, 1, savePictureMember)
         .method(1610809380, "SetMinMaxX", 2, 2,
                 [](G& g, Args a) { g.SetMinMaxX(toDouble(a[0]), toDouble(a[1])); })
         .method(1610809381, "SetMinMaxY", 2, 2,
                 [](G& g, Args a) { g.SetMinMaxY(toDouble(a[0]), toDouble(a[1])); })
+        .method(1610809386, "GoPreview", 0, 0, goPreviewMember)
+        .method(1610809387, "GoPrint", 0, 1, goPrintMember)
         .method(-552, "AboutBox", 0, 0, [](G& g, Args) { g.AboutBox(); })
         .property<double>(1745027087, "MinX", &G::MinX, &G::setMinX)
         .property<double>(1745027086, "MaxX", &G::MaxX, &G::setMaxX)

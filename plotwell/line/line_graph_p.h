@@ -22,7 +22,6 @@ public:
     Ref<lngrfSeriesCol> series;
     Ref<lngrfBaseLineCol> baseLines;
     Ref<lngfIncCol> definedIncs;
-    Ref<PrintOptions> printOptions;
 };
 
 } // namespace plotwell

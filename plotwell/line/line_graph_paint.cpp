@@ -20,10 +20,13 @@ QChar localeDecimalPoint()
 
 } // namespace
 
-void LineGraph::paintGraph(QImage& image)
+void LineGraph::paintGraph(Canvas& canvas, PaintTarget target)
 {
-    CanvasImage canvas(image, palette(), &textCache());
-    paintLineGraph(canvas, scene(&drawnAreas()));
+    // A picture file leaves the screen's hit areas and tooltips alone.
+    LineGraphScene s = scene(target == PaintTarget::Surface ? &drawnAreas() : nullptr);
+    if (target == PaintTarget::File)
+        s.tipOwner = nullptr;
+    paintLineGraph(canvas, s);
 }
 
 LineGraphScene LineGraph::scene(DrawnAreas* drawn) const

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "picture_match_fixture.h"
+
 #include <gtest/gtest.h>
 
 #ifdef PLOTWELL_RENDER_EXE
@@ -91,11 +93,31 @@ TEST(RenderTool, DrawsTheBarExample)
 TEST(RenderTool, WritesTheFormatOfTheExtension)
 {
     QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("g.png"));
+    ASSERT_EQ(render(QStringLiteral(PLOTWELL_RENDER_EXAMPLE), png).exitCode, 0);
+    const QImage reference(png);
     for (const char* name : {"g.bmp", "g.jpg", "g.JPEG"}) {
         const QString out = dir.filePath(QString::fromLatin1(name));
         ASSERT_EQ(render(QStringLiteral(PLOTWELL_RENDER_EXAMPLE), out).exitCode, 0) << name;
         EXPECT_EQ(QImage(out).size(), QSize(720, 420)) << name;
     }
+    // Drawings: the text is text, and a viewer shows what the PNG shows.
+    for (const char* name : {"g.svg", "g.pdf"}) {
+        const QString out = dir.filePath(QString::fromLatin1(name));
+        const ToolRun run = render(QStringLiteral(PLOTWELL_RENDER_EXAMPLE), out);
+        ASSERT_EQ(run.exitCode, 0) << name << run.errors.toStdString();
+        const QImage back = rasterise(out, dir.path());
+        EXPECT_EQ(back.size(), QSize(720, 420)) << name;
+        EXPECT_GT(matchingShare(back, reference), 0.97) << name;
+    }
+    QFile svg(dir.filePath(QStringLiteral("g.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(svg.readAll().contains("<image"));
+
+    const ToolRun gif = render(QStringLiteral(PLOTWELL_RENDER_EXAMPLE), dir.filePath(QStringLiteral("g.gif")));
+    EXPECT_EQ(gif.exitCode, 1);
+    EXPECT_TRUE(gif.errors.contains(QStringLiteral("name it .png, .bmp, .jpg, .jpeg, .svg or .pdf"))) << gif.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("g.gif"))));
 }
 
 TEST(RenderTool, BadFilesAreRefusedAndTheOutputIsLeftAlone)

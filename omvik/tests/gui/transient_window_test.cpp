@@ -1,8 +1,11 @@
 // Transient-Calc through its widgets, and the way it feeds the line graph
 // by DISPID.
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -217,6 +220,46 @@ TEST_F(TransientWindowTest, RefusedWithGraphTickedLoadsTheGraphHiddenAndUntouche
     EXPECT_TRUE(graphs.last->log.empty());
 }
 
+TEST_F(TransientWindowTest, TheGraphWindowPrintsPreviewsAndSavesThroughTheGraphsMembers)
+{
+    FrmTrans& t = openFilled();
+    click(t.chkGraphTrans);
+    click(t.btnCalcTrans);
+    FrmGraph* g = app_->graphIfLoaded();
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(graphs.last, nullptr);
+    // The graph sits below the menu bar, which takes the window's top.
+    EXPECT_EQ(g->lgTransient()->widget()->y(), g->menuBar->height());
+    EXPECT_EQ(g->lgTransient()->widget()->geometry().bottom(), g->height() - 1);
+
+    std::vector<GraphCall>& log = graphs.last->log;
+    const struct {
+        QAction* action;
+        std::int32_t dispid;
+        std::vector<GraphValue> args;
+    } commands[] = {
+        {g->mnuFilPrint, dispid::GoPrint, {GraphValue(false)}},
+        {g->mnuFilPreview, dispid::GoPreview, {}},
+        {g->mnuFilSavePicture, dispid::SavePicture, {}},
+    };
+    for (const auto& c : commands) {
+        log.clear();
+        ASSERT_TRUE(c.action->isEnabled());
+        c.action->trigger();
+        ASSERT_EQ(log.size(), 1u) << c.dispid;
+        EXPECT_EQ(log[0].object, "graph");
+        EXPECT_EQ(log[0].dispid, c.dispid);
+        EXPECT_EQ(log[0].kind, CallKind::Method);
+        EXPECT_EQ(log[0].args, c.args);
+    }
+    // Ctrl+P is Print.
+    log.clear();
+    activate(*g);
+    QTest::keyClick(g, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].dispid, dispid::GoPrint);
+}
+
 TEST_F(TransientWindowTest, WithoutTheGraphLibraryTheTableStillWorks)
 {
     graphs.missing = true;
@@ -231,6 +274,8 @@ TEST_F(TransientWindowTest, WithoutTheGraphLibraryTheTableStillWorks)
     ASSERT_NE(g->lblMissing, nullptr);
     EXPECT_TRUE(g->lblMissing->text().contains(QStringLiteral("graph library is missing")));
     EXPECT_TRUE(g->isVisible());
+    EXPECT_FALSE(g->mnuFilPrint->isEnabled());
+    EXPECT_FALSE(g->mnuFilSavePicture->isEnabled());
 }
 
 // The scaling calls for the examples of the transient graph.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QLibrary>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -159,6 +160,46 @@ TEST_F(RuntimeHost, TheErrorBoxReachesTheSinkInstalledThroughTheHeader)
         QStringLiteral("Error Number: 5\r\nModule: lngrfSeriesCol\r\nProcedure: Item\r\n\r\n")))
         << boxes[0].text.toStdString();
     api.destroy(c);
+}
+
+TEST_F(RuntimeHost, APictureAndThePrintOptionsThroughTheHeaderAlone)
+{
+    struct Row {
+        const char* progId;
+        int32_t image, savePicture, printOptions;
+    };
+    const Row rows[] = {
+        {"Plotwell.LineGraph", 1745027088, 1610809377, 1745027097},
+        {"Plotwell.BarGraph", 1745027086, 1610809371, 1745027090},
+        {"Plotwell.GanttGraph", 0x68030000 + 12, 0x60030000 + 40, 0x68030000 + 23},
+    };
+    constexpr int32_t idRefresh = -550;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.progId);
+        PlotwellControl* c = api.create(row.progId, &window);
+        ASSERT_NE(c, nullptr);
+        c->widget->resize(320, 200);
+        call(c->dispatch, idRefresh, CallKind::Method);
+        const QImage image = *get(c->dispatch, row.image).peek<QImage>();
+        ASSERT_EQ(image.size(), QSize(320, 200));
+
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("graph.png"));
+        call(c->dispatch, row.savePicture, CallKind::Method, {png});
+        EXPECT_EQ(QImage(png).convertToFormat(image.format()), image);
+        EXPECT_TRUE(boxes.empty());
+
+        // The print options by member name, as a scripting host finds them.
+        const Variant options = get(c->dispatch, row.printOptions);
+        DispatchObject* o = options.object().get();
+        ASSERT_NE(o, nullptr);
+        const int32_t fit = o->memberId(u"FitToPage");
+        ASSERT_NE(fit, plotwell::kUnknownDispid);
+        call(o, fit, CallKind::Let, {true});
+        EXPECT_EQ(get(o, fit), Variant(true));
+        EXPECT_EQ(get(c->dispatch, row.printOptions).object().get(), o); // the control keeps one
+        api.destroy(c);
+    }
 }
 
 TEST_F(RuntimeHost, ReadingABadPropertyFileGivesItsErrorNumber)

@@ -1,5 +1,5 @@
-// plotwell-render: draws a graph described in a JSON file into a PNG, BMP or
-// JPEG file, without a display.
+// plotwell-render: draws a graph described in a JSON file into a PNG, BMP,
+// JPEG, SVG or PDF file, without a display.
 //
 //   plotwell-render GRAPH.json PICTURE.png
 //
@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -30,7 +31,7 @@ using namespace plotwell;
 using namespace plotwell::render;
 
 const char* const kUsage =
-    "usage: plotwell-render GRAPH.json PICTURE.png|.bmp|.jpg\n"
+    "usage: plotwell-render GRAPH.json PICTURE.png|.bmp|.jpg|.svg|.pdf\n"
     "Draws the graph described in GRAPH.json into the picture file.\n";
 
 void printError(const QString& file, const QString& message)
@@ -66,7 +67,7 @@ QString boxText(const MessageBoxRequest& box)
 int run(const QString& input, const QString& output)
 {
     if (pictureFormatFor(output).isEmpty()) {
-        printError(output, QStringLiteral("cannot tell the picture format: name it .png, .bmp, .jpg or .jpeg"));
+        printError(output, QStringLiteral("cannot tell the picture format: name it ") + knownPictureExtensions());
         return 1;
     }
     QFile file(input);
@@ -76,22 +77,22 @@ int run(const QString& input, const QString& output)
     }
     std::vector<MessageBoxRequest> boxes;
     const MessageSink previous = setMessageSink([&](const MessageBoxRequest& r) { boxes.push_back(r); });
-    QImage picture;
+    std::unique_ptr<ControlBase> graph;
     try {
         const RenderDocument doc = readRenderDocument(file.readAll());
         const QDir dir = QFileInfo(input).absoluteDir();
         if (doc.control == QLatin1String("LineGraph")) {
-            LineGraph graph;
-            loadLineGraph(graph, doc, dir);
-            picture = graph.Image();
+            auto line = std::make_unique<LineGraph>();
+            loadLineGraph(*line, doc, dir);
+            graph = std::move(line);
         } else if (doc.control == QLatin1String("BarGraph")) {
-            BarGraph graph;
-            loadBarGraph(graph, doc, dir);
-            picture = graph.Image();
+            auto bar = std::make_unique<BarGraph>();
+            loadBarGraph(*bar, doc, dir);
+            graph = std::move(bar);
         } else if (doc.control == QLatin1String("GanttGraph")) {
-            GanttGraph graph;
-            loadGanttGraph(graph, doc, dir);
-            picture = graph.Image();
+            auto gantt = std::make_unique<GanttGraph>();
+            loadGanttGraph(*gantt, doc, dir);
+            graph = std::move(gantt);
         } else {
             throw DocumentError(QStringLiteral(
                 "control: unknown control \"%1\"; write \"LineGraph\", \"BarGraph\" or \"GanttGraph\"").arg(doc.control));
@@ -101,17 +102,22 @@ int run(const QString& input, const QString& output)
         printError(input, e.message());
         return 1;
     }
-    setMessageSink(previous);
     if (!boxes.empty()) {
+        setMessageSink(previous);
         for (const auto& box : boxes)
             printError(input, boxText(box));
         return 1;
     }
-    if (const QString error = writePicture(picture, output); !error.isEmpty()) {
+    // A vector picture is painted again into the file: its messages are caught too.
+    const QString error = writePicture(*graph, output);
+    setMessageSink(previous);
+    for (const auto& box : boxes)
+        printError(input, boxText(box));
+    if (!error.isEmpty()) {
         printError(output, error);
         return 1;
     }
-    return 0;
+    return boxes.empty() ? 0 : 1;
 }
 
 } // namespace
