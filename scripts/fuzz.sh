@@ -25,7 +25,9 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(read_number data_file property_file render_json)
 
 "$root/scripts/deps.sh"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# -O1 with line tables: quick to build, and stack traces that name the line.
+CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE= \
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
   -DOMVIK_BUILD_FUZZ=ON -DOMVIK_BUILD_TESTS=OFF -DOMVIK_BUILD_BENCH=OFF -DOMVIK_BUILD_GUI=OFF >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
