@@ -50,11 +50,12 @@ struct ModelShape {
     const char* progId;
     const char* topCollection; // control property, e.g. "Series"
     const char* children;      // element property, e.g. "Points"
-    bool childHasIndexLookup;  // the child collection has Index/Exists
     std::function<Args(Rng&, const QString& key)> addElement;
     std::function<Args(Rng&)> addChild;
     std::function<Variant(int32_t position)> childPosition; // the child collection's position type
-    int32_t evElementAdded, evElementRemoved, evChildAdded, evChildRemoved; // control events
+    // The control's events for the two levels; a child event's first argument
+    // is the position of the element it belongs to.
+    int32_t evElementAdded, evElementRemoved, evChildAdded, evChildRemoved;
     std::vector<PropertySet> properties;
 };
 
@@ -63,7 +64,7 @@ Variant Num(Rng& rng, double lo, double hi) { return std::uniform_real_distribut
 const std::vector<ModelShape>& Shapes()
 {
     static const std::vector<ModelShape> shapes = {
-        {"Plotwell.LineGraph", "Series", "Points", false,
+        {"Plotwell.LineGraph", "Series", "Points",
          [](Rng& rng, const QString& key) { return Args{key, Colour{uint32_t(Pick(rng, 0, 0xFFFFFF))}}; },
          [](Rng& rng) { return Args{Num(rng, -10, 110), Num(rng, -10, 110)}; },
          [](int32_t p) { return Variant(int16_t(std::clamp(p, -32768, 32767))); },
