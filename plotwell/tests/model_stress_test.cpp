@@ -90,7 +90,7 @@ const std::vector<ModelShape>& Shapes()
 enum class Handler {
     None,
     AddDuringClear,      // adds an element whenever one is removed during a Clear
-    RemoveEventsElement, // removes the element whose child event it receives
+    RemoveEventsElement, // removes the element whose event it receives
     ClearOnAdd,          // clears the collection when an element is added
     DestroyControl,      // destroys the control on the first model event
 };
@@ -199,9 +199,15 @@ private:
             const QString key = Pick(rng_, 0, 5) == 0 ? QString() : QStringLiteral("s%1").arg(Pick(rng_, 0, 40));
             lastOp_ = "add element " + key.toStdString();
             const bool duplicate = method(t, u"Exists", {key}).toBoolUnchecked();
+            call(control_->dispatch, u"Dirty", CallKind::Let, {false});
             const Variant e = method(t, u"Add", shape_.addElement(rng_, key));
-            if (e.object())
+            if (e.object()) {
                 hold(e.object(), nullptr);
+                if (alive()) {
+                    EXPECT_TRUE(get(control_->dispatch, u"Dirty").toBoolUnchecked()) << where() << ": an add left the model clean";
+                }
+            }
+            EXPECT_EQ(bool(e.object()), !duplicate) << where();
             return duplicate ? n : n + 1;
         }
         case 2: case 3: case 4: { // add children to a random element
@@ -323,7 +329,7 @@ private:
                 method(top(), u"Add", shape_.addElement(rng_, QStringLiteral("late%1").arg(lateAdds_++)));
             break;
         case Handler::RemoveEventsElement:
-            if ((dispid == shape_.evChildAdded || dispid == shape_.evChildRemoved) && argc >= 1 && args[0].peek<int32_t>())
+            if (dispid != shape_.evElementRemoved && argc >= 1 && args[0].peek<int32_t>())
                 method(top(), u"Remove", {*args[0].peek<int32_t>()});
             break;
         case Handler::ClearOnAdd:
