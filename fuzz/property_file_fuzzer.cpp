@@ -3,23 +3,11 @@
 // take the bag as a saved window's properties.
 #include "frame/error.h"
 #include "frame/property_bag.h"
-#include "frame/report_error.h"
 #include "line/line_graph.h"
-
-#include <QApplication>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    // Error boxes are expected answers to bad values; keep them off screen.
-    plotwell::setMessageSink([](const plotwell::MessageBoxRequest&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

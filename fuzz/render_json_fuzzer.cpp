@@ -6,23 +6,12 @@
 #include "line_graph_loader.h"
 #include "json_values.h"
 #include "render_document.h"
-#include "frame/report_error.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    // Error boxes are expected answers to bad values; keep them off screen.
-    plotwell::setMessageSink([](const plotwell::MessageBoxRequest&) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
