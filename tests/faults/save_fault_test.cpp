@@ -143,6 +143,12 @@ struct Refusal {
     std::vector<std::string> replaced; // files that hold the new bytes afterwards
 };
 
+// Test names already say the case; print it the same way.
+void PrintTo(const Refusal& r, std::ostream* os)
+{
+    *os << r.caseName << " with " << (r.limit == kReadOnlyFolder ? "a read-only folder" : "a full disk");
+}
+
 void Impose(FileSizeLimit limit, const std::string& folder)
 {
     if (limit != kReadOnlyFolder) {
