@@ -4,7 +4,8 @@
 #
 #   scripts/fuzz.sh [-r RUNS | -t SECONDS] [TARGET...]
 #
-# -r: executions per target; -t: seconds per target (default: -t 15).
+# -r: executions per target; -t: seconds per target (default: -t 15); with
+# both, whichever comes first.
 # TARGET: read_number, data_file, property_file, render_json (default: all).
 # Each target first replays its kept regression inputs (fuzz/regressions/),
 # then fuzzes from its seeds in a working corpus under build-fuzz/corpus/.
@@ -12,15 +13,16 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-limit=(-max_total_time=15)
+limit=()
 while getopts "r:t:" opt; do
   case $opt in
-    r) limit=(-runs="$OPTARG") ;;
-    t) limit=(-max_total_time="$OPTARG") ;;
+    r) limit+=(-runs="$OPTARG") ;;
+    t) limit+=(-max_total_time="$OPTARG") ;;
     *) echo "usage: $0 [-r RUNS | -t SECONDS] [TARGET...]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
+[ ${#limit[@]} -gt 0 ] || limit=(-max_total_time=15)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(read_number data_file property_file render_json)
 
@@ -37,7 +39,7 @@ seeds_for() {
     read_number) echo "$root/fuzz/seeds/read_number" ;;
     data_file) echo "$root/omvik/share/UNIT.TXT $root/omvik/share/CONT.TXT $root/omvik/share/DEFAULT.TXT" ;;
     property_file) echo "$root/fuzz/seeds/property_file" ;;
-    render_json) echo "$root/docs/plotwell-render" ;;
+    render_json) echo "$root/docs/plotwell-render/co2-day.json $root/fuzz/seeds/render_json" ;;
   esac
 }
 
@@ -62,7 +64,10 @@ for t in "${targets[@]}"; do
       cat "$findings/$t-replay.log"; exit 1; }
   fi
   echo "== $t: fuzzing (${limit[*]})"
-  nice -n 19 "$exe" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+  # The example graph file is longer than the default 4096 bytes.
+  max_len=4096
+  [ "$t" != render_json ] || max_len=8192
+  nice -n 19 "$exe" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 \
     -artifact_prefix="$findings/$t-" "$corpus" >"$findings/$t.log" 2>&1 || {
     tail -n 60 "$findings/$t.log"; echo "== $t: FINDING, input in $findings" >&2; exit 1; }
   grep -E "stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb" "$findings/$t.log" | tr '\n' ' '
