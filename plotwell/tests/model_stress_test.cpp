@@ -57,6 +57,9 @@ struct ModelShape {
     // is the position of the element it belongs to.
     int32_t evElementAdded, evElementRemoved, evChildAdded, evChildRemoved;
     std::vector<PropertySet> properties;
+    // A control's own rule over its whole model, checked after each step
+    // (empty for none); it calls through the face given.
+    std::function<void(DispatchObject* control, DispatchObject* topCollection)> ownInvariant;
 };
 
 Variant Num(Rng& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
@@ -81,7 +84,8 @@ const std::vector<ModelShape>& Shapes()
           {"FillGraph", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }},
           {"DecimalPlacesY", [](Rng& rng) { return Variant(int32_t(Pick(rng, -1, 4))); }},
           {"GraphTitle", [](Rng& rng) { return Variant(QStringLiteral("Title %1").arg(Pick(rng, 0, 99))); }},
-          {"Dirty", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }}}},
+          {"Dirty", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }}},
+         {}},
     };
     return shapes;
 }
@@ -381,6 +385,8 @@ private:
             ASSERT_EQ(method(owner, u"Item", {position}).object().get(), h.element.get())
                 << where() << ": a kept element's Index " << at << " is not its position";
         }
+        if (shape_.ownInvariant)
+            shape_.ownInvariant(control_->dispatch, t);
         if (Pick(rng_, 0, 4) == 0) {
             call(control_->dispatch, u"Dirty", CallKind::Let, {false});
             ASSERT_FALSE(get(control_->dispatch, u"Dirty").toBoolUnchecked()) << where();
