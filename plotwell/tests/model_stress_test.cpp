@@ -135,6 +135,13 @@ public:
             if (::testing::Test::HasFatalFailure())
                 return;
         }
+        // Refusals come as invalid argument (5), overflow (6), a drawing's
+        // division by zero (11), a missing object (91) or an invalid value
+        // (380); anything else is a fault that an error box hid.
+        for (const auto& e : boxes_.errors())
+            EXPECT_TRUE(e.number == 5 || e.number == 6 || e.number == 11 || e.number == 91 || e.number == 380)
+                << e.number << " " << e.module.toStdString() << "/" << e.procedure.toStdString() << ": "
+                << e.description.toStdString();
     }
 
 private:
