@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   poppler-utils librsvg2-bin
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything (programs, tests, benchmarks) and runs every test.
-# With SANITIZE=1 the tests of the graph library, the calculator core and
-# the command-line front end also run in a second tree built with
-# AddressSanitizer and UndefinedBehaviorSanitizer (the window tests are left
-# out there to keep the run short).
+# With SANITIZE=1 every test also runs in a second tree built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, the window tests included
+# (offscreen), with leak checking on; the leaks Qt and the libraries under it
+# keep to the end of the process are suppressed by name in scripts/lsan.supp.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${BUILD_DIR:-$root/build}
@@ -12,6 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 if [ "${SANITIZE:-0}" = 1 ]; then
   BUILD_DIR=$root/build-asan BUILD_TYPE=Debug "$root/scripts/build.sh" \
-    -DOMVIK_BUILD_TESTS=ON -DOMVIK_BUILD_BENCH=OFF -DOMVIK_SANITIZE=ON -DOMVIK_BUILD_GUI=OFF
-  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
+    -DOMVIK_BUILD_TESTS=ON -DOMVIK_BUILD_BENCH=OFF -DOMVIK_SANITIZE=ON -DOMVIK_BUILD_GUI=ON
+  ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)"
 fi

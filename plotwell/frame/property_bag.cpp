@@ -175,8 +175,17 @@ void FilePropertyBag::save(const QString& path) const
 {
     const QByteArray data = toText().toUtf8();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw Error{75, QStringLiteral("Cannot write the property file \"%1\": %2").arg(path, file.errorString())};
+    auto refuse = [&](const QString& why) {
+        return Error{75, QStringLiteral("Cannot write the property file \"%1\": %2").arg(path, why)};
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw refuse(file.errorString());
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count;
+    // through the buffer it went unnoticed and the shortened file was committed.
+    if (file.write(data) != data.size())
+        throw refuse(QStringLiteral("not all of it could be written; the disk may be full"));
+    if (!file.commit())
+        throw refuse(file.errorString());
 }
 
 void FilePropertyBag::load(const QString& path)

@@ -1,0 +1,34 @@
+// plotwell-render's graph-file reader on any bytes, then the line graph
+// built from what it accepts and drawn once, as the tool does (on a small
+// picture, so that each input stays cheap). A fault in the file must come
+// back as a DocumentError or an error box, never as a crash.
+#include "line/line_graph.h"
+#include "line_graph_loader.h"
+#include "json_values.h"
+#include "render_document.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Pictures named by the file are looked up in an empty folder.
+    static const QTemporaryDir emptyDir;
+    plotwell::render::RenderDocument doc;
+    try {
+        doc = plotwell::render::readRenderDocument(
+            QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    } catch (const plotwell::render::DocumentError&) {
+        return 0;
+    }
+    doc.size = doc.size.boundedTo(QSize(64, 48));
+    plotwell::LineGraph graph;
+    try {
+        plotwell::render::loadLineGraph(graph, doc, QDir(emptyDir.path()));
+    } catch (const plotwell::render::DocumentError&) {
+    }
+    return 0;
+}
