@@ -60,6 +60,8 @@ struct ModelShape {
     // A control's own rule over its whole model, checked after each step
     // (empty for none); it calls through the face given.
     std::function<void(DispatchObject* control, DispatchObject* topCollection)> ownInvariant;
+    // Whether adding a top element marks the model modified (the bar graph's does not).
+    bool elementAddMarksDirty = true;
 };
 
 Variant Num(Rng& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
@@ -83,6 +85,41 @@ const std::vector<ModelShape>& Shapes()
           {"Showmarkers", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }},
           {"FillGraph", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }},
           {"DecimalPlacesY", [](Rng& rng) { return Variant(int32_t(Pick(rng, -1, 4))); }},
+          {"GraphTitle", [](Rng& rng) { return Variant(QStringLiteral("Title %1").arg(Pick(rng, 0, 99))); }},
+          {"Dirty", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }}},
+         {}},
+        {"Plotwell.BarGraph", "Series", "Points",
+         [](Rng& rng, const QString& key) {
+             return Args{key, Colour{uint32_t(Pick(rng, 0, 0xFFFFFF))}, QStringLiteral("d%1").arg(Pick(rng, 0, 9))};
+         },
+         [](Rng& rng) { return Args{Num(rng, -20, 120)}; },
+         [](int32_t p) { return Variant(int16_t(std::clamp(p, -32768, 32767))); },
+         6, 7, 8, 9,
+         {{"DoUpdate", [](Rng& rng) { return Variant(Pick(rng, 0, 3) != 0); }},
+          {"MinY", [](Rng& rng) { return Num(rng, -50, 150); }},
+          {"MaxY", [](Rng& rng) { return Num(rng, -50, 150); }},
+          {"Interlace", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }},
+          {"Mode", [](Rng& rng) { return Variant(int32_t(Pick(rng, 0, 1))); }},
+          {"ShowLegend", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }},
+          {"GraphTitle", [](Rng& rng) { return Variant(QStringLiteral("Title %1").arg(Pick(rng, 0, 99))); }},
+          {"Dirty", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }}},
+         {},
+         false},
+        {"Plotwell.GanttGraph", "Resources", "Tasks",
+         [](Rng& rng, const QString& key) { return Args{key, Colour{uint32_t(Pick(rng, 0, 0xFFFFFF))}}; },
+         [](Rng& rng) {
+             const double start = std::uniform_real_distribution<double>(-10, 90)(rng);
+             return Args{Variant(start), Variant(start + Pick(rng, 0, 30)), QStringLiteral("task %1").arg(Pick(rng, 0, 9)),
+                         QStringLiteral("c%1").arg(Pick(rng, 0, 3))};
+         },
+         [](int32_t p) { return Variant(int16_t(std::clamp(p, -32768, 32767))); },
+         5, 6, 7, 8,
+         {{"DoUpdate", [](Rng& rng) { return Variant(Pick(rng, 0, 3) != 0); }},
+          {"MinX", [](Rng& rng) { return Num(rng, -50, 150); }},
+          {"MaxX", [](Rng& rng) { return Num(rng, -50, 150); }},
+          {"Mode", [](Rng& rng) { return Variant(int32_t(Pick(rng, 0, 1))); }},
+          {"UseDescription", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }},
+          {"ShowLegend", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }},
           {"GraphTitle", [](Rng& rng) { return Variant(QStringLiteral("Title %1").arg(Pick(rng, 0, 99))); }},
           {"Dirty", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }}},
          {}},
@@ -214,7 +251,7 @@ private:
             const Variant e = method(t, u"Add", shape_.addElement(rng_, key));
             if (e.object()) {
                 hold(e.object(), nullptr);
-                if (alive()) {
+                if (alive() && shape_.elementAddMarksDirty) {
                     EXPECT_TRUE(get(control_->dispatch, u"Dirty").toBoolUnchecked()) << where() << ": an add left the model clean";
                 }
             }
