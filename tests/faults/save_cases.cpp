@@ -54,6 +54,11 @@ public:
     {
         return path_;
     }
+    std::string documentsFolder() override
+    {
+        const auto slash = path_.rfind('/');
+        return slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
+    }
 
 private:
     std::string path_;
@@ -109,7 +114,7 @@ SaveCase ReportSave()
         omvik::ProgramState state;
         omvik::ScriptedUi ui;
         state.ProgramFolder = folder;
-        state.LastSavedReportName = "MR056041.REP";
+        state.LastSavedReportName = folder + "MR056041.REP"; // the full path the user chose
         state.ReportDirty = true;
         FixedDialog dialog(folder + "MR056041.REP");
         omvik::SaveReport(state, ui, dialog, "", text);

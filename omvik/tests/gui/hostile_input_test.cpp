@@ -92,8 +92,9 @@ protected:
         if (graphs.last)
             for (const GraphCall& call : graphs.last->log)
                 for (const GraphValue& v : call.args)
-                    if (const double* d = std::get_if<double>(&v))
+                    if (const double* d = std::get_if<double>(&v)) {
                         EXPECT_TRUE(std::isfinite(*d)) << trace << ": graph call " << call.dispid;
+                    }
     }
 
     // A number too large for a double, when the box holds it all, is

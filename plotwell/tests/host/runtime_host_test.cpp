@@ -130,8 +130,9 @@ TEST_F(RuntimeHost, CreatesEachClassByTheDocumentedIdentifiers)
         const auto entry = std::find_if(listed.begin(), listed.end(),
                                         [&](const PlotwellClassInfo& i) { return qstrcmp(i.progId, c.progId) == 0; });
         EXPECT_EQ(entry != listed.end(), c.inThisBuild) << c.progId;
-        if (entry != listed.end())
+        if (entry != listed.end()) {
             EXPECT_STREQ(entry->classId, c.classId);
+        }
         const QByteArray bare = QByteArray(c.classId).mid(1, 36).toLower();
         for (const QByteArray& name : {QByteArray(c.progId), QByteArray(c.classId), bare}) {
             PlotwellControl* control = api.create(name.constData(), &window);
@@ -230,8 +231,9 @@ TEST_F(RuntimeHost, ReadingABadPropertyFileGivesItsErrorNumber)
         EXPECT_EQ(*get(c->dispatch, idDrawWidth).peek<int32_t>(), k.drawWidth) << k.name;
         EXPECT_EQ(*get(c->dispatch, idMaxX).peek<double>(), k.maxX) << k.name;
         EXPECT_EQ(boxes.size(), k.number ? 1u : 0u) << k.name;
-        if (!boxes.empty())
+        if (!boxes.empty()) {
             EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Procedure: UserControl_ReadProperties"))) << k.name;
+        }
         api.destroy(c);
     }
 }
