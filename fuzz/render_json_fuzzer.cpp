@@ -1,7 +1,11 @@
-// plotwell-render's graph-file reader on any bytes, then the line graph
-// built from what it accepts and drawn once, as the tool does (on a small
+// plotwell-render's graph-file reader on any bytes, then the graph the file
+// names built from what it accepts and drawn once, as the tool does (on a small
 // picture, so that each input stays cheap). A fault in the file must come
 // back as a DocumentError or an error box, never as a crash.
+#include "bar/bar_graph.h"
+#include "bar_graph_loader.h"
+#include "gantt/gantt_graph.h"
+#include "gantt_graph_loader.h"
 #include "line/line_graph.h"
 #include "line_graph_loader.h"
 #include "json_values.h"
@@ -25,9 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     doc.size = doc.size.boundedTo(QSize(64, 48));
-    plotwell::LineGraph graph;
+    const QDir dir(emptyDir.path());
     try {
-        plotwell::render::loadLineGraph(graph, doc, QDir(emptyDir.path()));
+        if (doc.control == QLatin1String("BarGraph")) {
+            plotwell::BarGraph graph;
+            plotwell::render::loadBarGraph(graph, doc, dir);
+        } else if (doc.control == QLatin1String("GanttGraph")) {
+            plotwell::GanttGraph graph;
+            plotwell::render::loadGanttGraph(graph, doc, dir);
+        } else {
+            plotwell::LineGraph graph;
+            plotwell::render::loadLineGraph(graph, doc, dir);
+        }
     } catch (const plotwell::render::DocumentError&) {
     }
     return 0;

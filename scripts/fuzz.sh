@@ -39,7 +39,7 @@ seeds_for() {
     read_number) echo "$root/fuzz/seeds/read_number" ;;
     data_file) echo "$root/omvik/share/UNIT.TXT $root/omvik/share/CONT.TXT $root/omvik/share/DEFAULT.TXT" ;;
     property_file) echo "$root/fuzz/seeds/property_file" ;;
-    render_json) echo "$root/docs/plotwell-render/co2-day.json $root/fuzz/seeds/render_json" ;;
+    render_json) echo "$root/docs/plotwell-render/co2-day.json $root/docs/plotwell-render/ventilation-bars.json $root/docs/plotwell-render/ventilation-works.json $root/docs/plotwell-render/filter-change.json $root/fuzz/seeds/render_json" ;;
   esac
 }
 
