@@ -65,15 +65,15 @@ public:
     void setListener(SeriesModelListener* listener) { listener_ = listener; }
     void RaiseGoRefresh()
     {
-        raise("RaiseGoRefresh", [&](SeriesModelListener& l) { l.GoRefresh(); });
+        raise(QStringLiteral("RaiseGoRefresh"), [&](SeriesModelListener& l) { l.GoRefresh(); });
     }
     void RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
     {
-        raise("RaisePointAdded", [&](SeriesModelListener& l) { l.PointAdded(seriesIndex, pointIndex, refresh); });
+        raise(QStringLiteral("RaisePointAdded"), [&](SeriesModelListener& l) { l.PointAdded(seriesIndex, pointIndex, refresh); });
     }
     void RaisePointRemoved(int32_t seriesIndex, bool refresh)
     {
-        raise("RaisePointRemoved", [&](SeriesModelListener& l) { l.PointRemoved(seriesIndex, refresh); });
+        raise(QStringLiteral("RaisePointRemoved"), [&](SeriesModelListener& l) { l.PointRemoved(seriesIndex, refresh); });
     }
     const OrderedCollection<El>& series() const { return this->items(); }
     // A series of this collection changed its name.
@@ -110,10 +110,11 @@ private:
         field = v;
         this->setOwnDirty(true);
     }
+    // The label is a literal's QString: no text is built for each event.
     template <class F>
-    void raise(const char* label, F f)
+    void raise(const QString& label, F f)
     {
-        guard(this->className(), QString::fromLatin1(label), [&] {
+        guard(this->className(), label, [&] {
             if (!suppressEvents_ && listener_)
                 f(*listener_);
         });
