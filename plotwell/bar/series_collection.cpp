@@ -20,12 +20,8 @@ brgrfSeriesCol::~brgrfSeriesCol()
 Ref<brgrfSeriesEl> brgrfSeriesCol::Add(const QString& name, Colour color, const QString& description)
 {
     return guard(className(), QStringLiteral("Add"), [&]() -> Ref<brgrfSeriesEl> {
-        // A name that reads as a number is tested as a position.
-        if (Exists(Variant(name))) {
-            ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
-                            BoxIcon::Exclamation});
+        if (refuseExistingName(name))
             return {};
-        }
         auto series = makeRef<brgrfSeriesEl>();
         series->setParent(this);
         series->setName(name);

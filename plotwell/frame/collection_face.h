@@ -11,6 +11,7 @@
 #include "dispatchable.h"
 #include "enumerator.h"
 #include "guard.h"
+#include "report_error.h"
 #include "variant_convert.h"
 
 #include <optional>
@@ -121,6 +122,18 @@ public:
     }
 
 protected:
+    // The Add of a named collection refuses a name that Exists (a name that reads as
+    // a number is tested as a position) with this warning, which has no title and is
+    // not the error box. True when it refused.
+    bool refuseExistingName(const QString& name) const
+    {
+        if (!Exists(Variant(name)))
+            return false;
+        ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
+                        BoxIcon::Exclamation});
+        return true;
+    }
+
     // --- storage hooks -------------------------------------------------------------
     virtual int32_t elementCount() const = 0;
     // The element at a 1-based position; an invalid argument outside 1..count.

@@ -15,11 +15,8 @@ gntgrfRsrcCol::~gntgrfRsrcCol()
 Ref<gntgrfRsrcEl> gntgrfRsrcCol::Add(const QString& name, Colour color)
 {
     return guard(className(), QStringLiteral("Add"), [&]() -> Ref<gntgrfRsrcEl> {
-        if (Exists(Variant(name))) {
-            ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
-                            BoxIcon::Exclamation});
+        if (refuseExistingName(name))
             return {};
-        }
         auto resource = makeRef<gntgrfRsrcEl>();
         resource->setParent(this);
         resource->setName(name);

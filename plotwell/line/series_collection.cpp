@@ -7,11 +7,8 @@ namespace plotwell {
 Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
 {
     return guard(className(), QStringLiteral("Add"), [&]() -> Ref<lngrfSeriesEl> {
-        if (Exists(Variant(name))) {
-            ShowMessageBox({QStringLiteral("The element already exists in this collection."), QString(),
-                            BoxIcon::Exclamation});
+        if (refuseExistingName(name))
             return {};
-        }
         auto series = makeRef<lngrfSeriesEl>();
         series->setParent(this);
         series->setName(name);
