@@ -194,14 +194,3 @@ BENCHMARK(BarRefresh)->Apply(sizes);
 BENCHMARK(BarModelFill)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("points")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

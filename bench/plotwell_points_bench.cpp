@@ -100,13 +100,3 @@ BENCHMARK(BM_AddPointsBulk)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmar
 BENCHMARK(BM_VectorFloor)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv); // the control is a widget
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
