@@ -11,7 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const auto graph = std::make_unique<plotwell::LineGraph>();
+    // Small, so that each input's cost is the reader's and the layout's
+    // rather than filling pixels.
+    static const auto graph = [] {
+        auto g = std::make_unique<plotwell::LineGraph>();
+        g->resize(320, 240);
+        return g;
+    }();
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     plotwell::FilePropertyBag bag;

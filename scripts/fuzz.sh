@@ -2,10 +2,12 @@
 # Builds the fuzz targets with clang (tree build-fuzz/) and runs each, one
 # process at a time, niced.
 #
-#   scripts/fuzz.sh [-r RUNS | -t SECONDS] [TARGET...]
+#   scripts/fuzz.sh [-r RUNS | -t SECONDS] [-x] [TARGET...]
 #
 # -r: executions per target; -t: seconds per target (default: -t 15); with
-# both, whichever comes first.
+# both, whichever comes first. -x: look for leaks only when the run ends,
+# not after every input that keeps memory (Qt's caches make that a scan of
+# the whole heap per input, ten times the cost of the input): for long runs.
 # TARGET: read_number, data_file, property_file, render_json (default: all).
 # Each target first replays its kept regression inputs (fuzz/regressions/),
 # then fuzzes from its seeds in a working corpus under build-fuzz/corpus/.
@@ -14,11 +16,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 limit=()
-while getopts "r:t:" opt; do
+leaks=1
+while getopts "r:t:x" opt; do
   case $opt in
     r) limit+=(-runs="$OPTARG") ;;
     t) limit+=(-max_total_time="$OPTARG") ;;
-    *) echo "usage: $0 [-r RUNS | -t SECONDS] [TARGET...]" >&2; exit 2 ;;
+    x) leaks=0 ;;
+    *) echo "usage: $0 [-r RUNS | -t SECONDS] [-x] [TARGET...]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -67,7 +71,7 @@ for t in "${targets[@]}"; do
   # The example graph file is longer than the default 4096 bytes.
   max_len=4096
   [ "$t" != render_json ] || max_len=8192
-  nice -n 19 "$exe" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 \
+  nice -n 19 "$exe" "${limit[@]}" -detect_leaks=$leaks -timeout=10 -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 \
     -artifact_prefix="$findings/$t-" "$corpus" >"$findings/$t.log" 2>&1 || {
     tail -n 60 "$findings/$t.log"; echo "== $t: FINDING, input in $findings" >&2; exit 1; }
   grep -E "stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb" "$findings/$t.log" | tr '\n' ' '

@@ -15,6 +15,10 @@ namespace {
 // redraw (a moving range) must not pile up.
 constexpr qsizetype kMaxEntries = 1024;
 constexpr qint64 kMaxKeptBytes = 4 * 1024 * 1024;
+// Keeping a text means painting it twice into images of its box plus a
+// margin of a line height all round; a huge font (thousands of points) would
+// make those gigabytes. Such texts are few and drawn directly.
+constexpr qint64 kMaxRenderPixels = 1024 * 1024;
 
 QRgb pixelAt(const QImage& image, QPoint at)
 {
@@ -71,6 +75,12 @@ TextCache::Entry TextCache::render(const Key& key)
     const int overhang = (key.flags & Qt::AlignHCenter) ? std::max(0, int(std::ceil((widest - key.box.width()) / 2)) + 1) : 0;
     const int margin = std::max(int(std::ceil(metrics.height())), overhang) + 2;
     const QSize size = key.box + QSize(2 * margin, 2 * margin);
+    Entry entry;
+    entry.minimumLeft = overhang;
+    if (qint64(size.width()) * size.height() > kMaxRenderPixels) {
+        entry.state = Entry::State::Direct;
+        return entry;
+    }
     auto paintText = [&](QImage& image, const QColor& pen) {
         image.setDotsPerMeterX(key.dotsPerMeterX);
         image.setDotsPerMeterY(key.dotsPerMeterY);
@@ -104,9 +114,7 @@ TextCache::Entry TextCache::render(const Key& key)
             }
         }
     }
-    Entry entry;
     entry.state = Entry::State::Kept;
-    entry.minimumLeft = overhang;
     if (right < 0)
         return entry;
     // One pixel more all round, for glyphs the two renderings anti-alias

@@ -97,6 +97,19 @@ TEST(TextCache, RedrawsFromTheCacheMatchDirectDrawing)
     }
 }
 
+// Keeping a text paints it into working images a line height larger all
+// round; for a font of hundreds of points and more those would take
+// gigabytes, so such texts are drawn directly, still exactly.
+TEST(TextCache, TextsInAHugeFontAreDrawnDirectlyNotKept)
+{
+    const Look look{font("DejaVu Sans", 500)};
+    const QImage direct = paint(look, nullptr);
+    TextCache cache;
+    for (int redraw = 1; redraw <= 3; ++redraw)
+        ASSERT_EQ(paint(look, &cache), direct) << "redraw " << redraw;
+    EXPECT_EQ(cache.hits(), 0);
+}
+
 TEST(TextCache, AChangedLookIsDrawnAsNewNotFromTheOldPixels)
 {
     const Look before{font("DejaVu Sans", 10)};
