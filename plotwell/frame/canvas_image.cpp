@@ -42,7 +42,7 @@ QList<qreal> dashPattern(PenStyle style)
 
 CanvasImage::CanvasImage(QImage& image, const QPalette& palette, TextCache* texts)
     : device_(image), rect_(image.rect()), image_(&image), texts_(texts), palette_(palette),
-      ownPainter_(std::in_place, &image), painter_(*ownPainter_)
+      ownPainter_(std::in_place, &image), painter_(*ownPainter_), pixels_(image)
 {
     setUpPainter();
 }
@@ -69,9 +69,31 @@ QSize CanvasImage::size() const
     return rect_.size();
 }
 
-QColor CanvasImage::color(ColorValue value) const
+const CanvasImage::Resolved& CanvasImage::resolve(ColorValue value) const
 {
-    return colorFromValue(value, palette_);
+    for (int i = 0; i < resolvedCount_; ++i)
+        if (resolved_[i].value == value)
+            return resolved_[i];
+    // Oldest first out.
+    Resolved& r = resolved_[nextSlot_];
+    nextSlot_ = (nextSlot_ + 1) % int(std::size(resolved_));
+    resolvedCount_ = std::min(resolvedCount_ + 1, int(std::size(resolved_)));
+    r.value = value;
+    r.colour = colorFromValue(value, palette_);
+    r.rgb = r.colour.rgba();
+    r.opaque = qAlpha(r.rgb) == 255;
+    return r;
+}
+
+void CanvasImage::fill(const QRect& area, const Resolved& colour)
+{
+    // The canvas never changes the painter's transform, composition or
+    // opacity, and between its calls clips only to the image (narrower clips
+    // are scoped to a call), so an opaque fill is one value copied into rows.
+    if (pixels_ && colour.opaque)
+        pixels_.fill(area, colour.rgb);
+    else
+        painter_.fillRect(area, colour.colour);
 }
 
 bool CanvasImage::drawsHairline() const
@@ -97,7 +119,7 @@ QPen CanvasImage::linePen() const
 
 void CanvasImage::clear()
 {
-    painter_.fillRect(rect_, color(state().backColor));
+    fill(rect_, resolve(state().backColor));
 }
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
@@ -111,19 +133,19 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
     const int ady = std::abs(to.y() - from.y());
     const bool straight = adx == 0 || ady == 0;
     const bool shortDiagonal = adx == ady && adx <= 8;
-    if ((straight || shortDiagonal) && drawsHairline() && rect_.contains(from) && rect_.contains(to)) {
-        const QColor penColor = color(state().penColor);
-        if (penColor.alpha() == 255) {
+    if ((straight || shortDiagonal) && drawsHairline() && inside(from) && inside(to)) {
+        const Resolved penColor = resolve(state().penColor);
+        if (penColor.opaque) {
             const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
                               to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
             const QPoint last = to - step;
             if (straight) {
-                painter_.fillRect(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
-                                        QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
-                                  penColor);
+                fill(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                           QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
+                     penColor);
             } else {
                 for (QPoint p = from; p != to; p += step)
-                    painter_.fillRect(p.x(), p.y(), 1, 1, penColor);
+                    fill(QRect(p, QSize(1, 1)), penColor);
             }
             return;
         }
@@ -147,29 +169,29 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
     if (left == right || top == bottom)
         return;
     const CanvasState& s = state();
-    if (drawsHairline() && rect_.contains(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)))) {
+    if (drawsHairline() && inside(QPoint(left, top)) && inside(QPoint(right - 1, bottom - 1))) {
         // A solid one-pixel outline of a box inside the image is its edge rows
         // and columns, which fillRect paints without Qt's path stroker; an
         // outline over a solid fill of its own colour is the whole box.
-        const QColor penColor = color(s.penColor);
-        if (penColor.alpha() == 255) {
+        const Resolved penColor = resolve(s.penColor);
+        if (penColor.opaque) {
             const int w = right - left;
             const int h = bottom - top;
             if (s.fillStyle == FillStyle::Solid) {
-                const QColor fillColor = color(s.fillColor);
-                if (fillColor == penColor) {
-                    painter_.fillRect(left, top, w, h, penColor);
+                const Resolved fillColor = resolve(s.fillColor);
+                if (fillColor.colour == penColor.colour) {
+                    fill(QRect(left, top, w, h), penColor);
                     return;
                 }
-                painter_.fillRect(left, top, w, h, fillColor);
+                fill(QRect(left, top, w, h), fillColor);
             }
-            painter_.fillRect(left, top, w, 1, penColor);
+            fill(QRect(left, top, w, 1), penColor);
             if (h > 1)
-                painter_.fillRect(left, bottom - 1, w, 1, penColor);
+                fill(QRect(left, bottom - 1, w, 1), penColor);
             if (h > 2) {
-                painter_.fillRect(left, top + 1, 1, h - 2, penColor);
+                fill(QRect(left, top + 1, 1, h - 2), penColor);
                 if (w > 1)
-                    painter_.fillRect(right - 1, top + 1, 1, h - 2, penColor);
+                    fill(QRect(right - 1, top + 1, 1, h - 2), penColor);
             }
             return;
         }
@@ -179,7 +201,7 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
         // Without an outline the filled box is one pixel smaller each way,
         // as the device-context rectangle draws it.
         const int shrink = pen.style() == Qt::NoPen ? 1 : 0;
-        painter_.fillRect(left, top, right - left - shrink, bottom - top - shrink, color(s.fillColor));
+        fill(QRect(left, top, right - left - shrink, bottom - top - shrink), resolve(s.fillColor));
     }
     if (pen.style() == Qt::NoPen)
         return;
@@ -211,7 +233,7 @@ void CanvasImage::drawPolygon(std::span<const QPoint> corners)
 
 void CanvasImage::drawPixel(QPoint at)
 {
-    painter_.fillRect(at.x(), at.y(), 1, 1, color(state().penColor));
+    fill(QRect(at, QSize(1, 1)), resolve(state().penColor));
 }
 
 void CanvasImage::drawPicture(const QImage& picture, int x, int y, int width, int height)

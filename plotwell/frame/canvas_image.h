@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/canvas.h"
+#include "frame/image_pixels.h"
 #include "frame/painter_state_guard.h"
 #include "frame/text_cache.h"
 
@@ -43,10 +44,28 @@ public:
     void drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers) override;
 
 private:
-    QColor color(ColorValue value) const;
+    // A colour value as Qt's colour and as the pixel an opaque fill writes.
+    struct Resolved {
+        ColorValue value = 0;
+        QColor colour;
+        QRgb rgb = 0;
+        bool opaque = false;
+    };
+    // The last four values looked up are kept: a redraw asks for the same few
+    // thousands of times.
+    const Resolved& resolve(ColorValue value) const;
+    QColor color(ColorValue value) const { return resolve(value).colour; }
+    // `area` in `colour` as fillRect paints it, an opaque colour written
+    // straight into the image's pixels when painting on one.
+    void fill(const QRect& area, const Resolved& colour);
     // The pen for lines and outlines from the current state; Qt::NoPen for the null style.
     QPen linePen() const;
     bool drawsHairline() const;
+    // QRect's own test is a library call, paid thousands of times a redraw.
+    bool inside(QPoint p) const
+    {
+        return p.x() >= rect_.left() && p.x() <= rect_.right() && p.y() >= rect_.top() && p.y() <= rect_.bottom();
+    }
 
     void setUpPainter();
 
@@ -60,6 +79,10 @@ private:
     std::optional<QPainter> ownPainter_;
     QPainter& painter_;
     std::optional<PainterStateGuard> restore_;
+    ImagePixels pixels_; // image_'s pixels, taken once the painter is active
+    mutable Resolved resolved_[4];
+    mutable int resolvedCount_ = 0;
+    mutable int nextSlot_ = 0;
 };
 
 }  // namespace plotwell
