@@ -255,7 +255,7 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     // No mnemonic flag is passed, so Qt draws an ampersand as itself.
     const QRect box(left, top, right - left, bottom - top);
     const QColor pen = color(state().penColor);
-    if (texts_ && texts_->draw(painter_, *image_, box, flags, text, state().font, pen))
+    if (texts_ && texts_->draw(painter_, pixels_, box, flags, text, state().font, pen))
         return;
     if (painter_.font() != state().font)
         painter_.setFont(state().font);

@@ -1,21 +1,22 @@
 // TextCache: the drawn texts a control keeps from one redraw to the next.
 //
-// Every redraw draws the same title, axis names and labels again, and laying
-// out and rasterising a text costs more than the rest of a small graph. The
-// cache keeps, for each text drawn in the same box size, format, font,
-// colour and resolution onto the same background colour, the pixels around
-// everything the text covers, and copies them back. The copy is exact: a
-// text drawn onto a single colour gives the same pixels wherever it lands
-// (positions move by whole pixels), so the cache is used only where every
-// pixel of the copy still holds that colour; anything else (a text over a
-// grid line or over another text) is drawn directly.
+// Every redraw draws the same title, axis names, labels and descriptions
+// again, and laying out and rasterising a text costs more than the rest of a
+// small graph. The cache keeps, for each text drawn in the same box size,
+// format, font, colour and resolution, the pixels its drawing can change as
+// they were before and after it was drawn. When the same text is drawn again
+// onto the same pixels (at any position, moved by whole pixels), the pixels
+// after are copied back: what the drawing would have given, exactly, over
+// any background, the outline of a bar around a description included.
+// Onto other pixels, the text is drawn and the entry taken afresh.
 //
-// Everything the picture depends on is part of the key, so a new font,
+// Everything else the picture depends on is part of the key, so a new font,
 // text, colour or format finds no stale entry; a change of the application's
 // font database empties the cache. A text is kept only from its second
 // drawing on: a text shown once costs one look-up.
 #pragma once
 
+#include "frame/image_pixels.h"
 #include "plotwell_export.h"
 
 #include <QColor>
@@ -26,6 +27,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -43,11 +46,11 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // Draws as drawTextInBox would with `font` and `pen` on `painter`, whose
-    // device is `target` (clipped to the target's rectangle), and returns
-    // true; or returns false, having drawn nothing, when the text must be
-    // drawn directly.
-    bool draw(QPainter& painter, const QImage& target, const QRect& box, int flags, const QString& text,
+    // Draws as drawTextInBox would with `font` and `pen` on `painter`, which
+    // is active on the image of `target`, clipped to the image and in plain
+    // source-over painting, and returns true; or returns false, having drawn
+    // nothing, when the text must be drawn directly.
+    bool draw(QPainter& painter, const ImagePixels& target, const QRect& box, int flags, const QString& text,
               const QFont& font, const QColor& pen);
 
     void clear();
@@ -61,7 +64,6 @@ private:
         int flags = 0;
         QFont font;
         QRgb pen = 0;
-        QRgb background = 0;
         int dotsPerMeterX = 0;
         int dotsPerMeterY = 0;
         int renderHints = 0;
@@ -69,23 +71,21 @@ private:
     };
     friend size_t qHash(const Key& key, size_t seed);
 
-    // The pixels around everything the text covers, relative to the box's
-    // top-left corner.
     struct Entry {
-        enum class State {
-            Seen,   // drawn once, nothing kept yet
-            Kept,   // `ink` at `offset` (no ink: the text covers no pixel)
-            Direct, // ink reaches the edge of the rendering: always drawn directly
-        };
-        State state = State::Seen;
-        QImage ink;
-        QPoint offset;
-        // The least box left edge at which every glyph lies right of x = 0.
+        bool measured = false; // `minimumLeft` known
+        bool kept = false;     // `before` and `after` hold the pixels of `area`
+        // The least box left edge at which every glyph lies right of x = 0:
+        // Qt rounds negative glyph positions differently from positive ones.
         int minimumLeft = 0;
+        // The box as far as it lies on the image, relative to its top-left
+        // corner (the drawing clips to it), and its pixels row by row.
+        QRect area;
+        std::vector<QRgb> before, after;
     };
 
-    static Entry render(const Key& key);
-    static bool uniform(const QImage& target, const QRect& area, QRgb colour);
+    void measure(QPainter& painter, const QRect& box, int flags, const QString& text, Entry& entry) const;
+    void take(QPainter& painter, const ImagePixels& target, const QRect& box, const QRect& area, int flags,
+              const QString& text, Entry& entry);
 
     QHash<Key, Entry> entries_;
     qint64 keptBytes_ = 0;

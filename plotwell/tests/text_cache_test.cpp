@@ -97,17 +97,44 @@ TEST(TextCache, RedrawsFromTheCacheMatchDirectDrawing)
     }
 }
 
-// Keeping a text paints it into working images a line height larger all
-// round; for a font of hundreds of points and more those would take
-// gigabytes, so such texts are drawn directly, still exactly.
-TEST(TextCache, TextsInAHugeFontAreDrawnDirectlyNotKept)
+// What the cache keeps of a text is the pixels of its box on the image,
+// whatever the font: a font of hundreds of points (whose glyphs reach far
+// past every box) is kept and copied back exactly like a small one.
+TEST(TextCache, TextsInAHugeFontAreKeptWithinTheirBoxes)
 {
     const Look look{font("DejaVu Sans", 500)};
     const QImage direct = paint(look, nullptr);
     TextCache cache;
     for (int redraw = 1; redraw <= 3; ++redraw)
         ASSERT_EQ(paint(look, &cache), direct) << "redraw " << redraw;
-    EXPECT_EQ(cache.hits(), 0);
+    EXPECT_GT(cache.hits(), 0);
+}
+
+// A description inside an outlined bar, wrapped and cut by the bar's edges:
+// the pixels under it are not one colour, and it is still copied back, at
+// another position too, exactly as drawn.
+TEST(TextCache, TextsOverOtherDrawingAreKeptWithWhatIsUnderThem)
+{
+    auto paintBar = [](TextCache* cache, int left) {
+        QImage image(200, 60, QImage::Format_RGB32);
+        CanvasImage c(image, QPalette(), cache);
+        c.setBackColor(kWhite);
+        c.clear();
+        c.setFont(font("DejaVu Sans", 8));
+        c.setPenColor(kBlack);
+        c.setFillStyle(FillStyle::Solid);
+        c.setFillColor(0x0060C0E0);
+        c.drawRectangle(left, 10, left + 30, 24);
+        DisplayUnicode(c, QStringLiteral("Task 7: replace the filter"), TextBox{left, 10, left + 30, 24},
+                       tfCenterWordBreak, true);
+        return image;
+    };
+    TextCache cache;
+    for (int left : {20, 20, 20, 95}) {
+        SCOPED_TRACE(left);
+        ASSERT_EQ(paintBar(&cache, left), paintBar(nullptr, left));
+    }
+    EXPECT_EQ(cache.hits(), 2);
 }
 
 TEST(TextCache, AChangedLookIsDrawnAsNewNotFromTheOldPixels)
