@@ -280,9 +280,21 @@ private:
             return;
         int y = l_.GT;
         for (const auto& r : scene_.resources->items()) {
-            if (const gntgrfTaskCol* tasks = r->tasks())
-                for (const auto& t : tasks->items())
-                    DrawBar(*t, y + 4, taskColour(*t));
+            if (const gntgrfTaskCol* tasks = r->tasks()) {
+                // Each task lives in its own allocation: ask for the ones a few
+                // bars ahead while this one is drawn, or every bar waits on memory.
+                constexpr int kAhead = 8;
+                const auto& list = tasks->items();
+                const auto end = list.end();
+                auto ahead = list.begin();
+                for (int k = 0; k < kAhead && ahead != end; ++k, ++ahead)
+                    __builtin_prefetch(ahead->get());
+                for (auto it = list.begin(); it != end; ++it) {
+                    if (ahead != end)
+                        __builtin_prefetch((ahead++)->get());
+                    DrawBar(**it, y + 4, taskColour(**it));
+                }
+            }
             y += l_.b + 8;
         }
     }
