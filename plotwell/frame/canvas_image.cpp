@@ -90,7 +90,10 @@ void CanvasImage::fill(const QRect& area, const Resolved& colour)
     // The canvas never changes the painter's transform, composition or
     // opacity, and between its calls clips only to the image (narrower clips
     // are scoped to a call), so an opaque fill is one value copied into rows.
-    if (pixels_ && colour.opaque)
+    // Measured: Qt's own fill is the faster one for large areas and for tall
+    // columns, its call the slower one for the small boxes a chart is made of.
+    constexpr int kSmall = 32;
+    if (pixels_ && colour.opaque && std::abs(area.width()) <= kSmall && std::abs(area.height()) <= kSmall)
         pixels_.fill(area, colour.rgb);
     else
         painter_.fillRect(area, colour.colour);
