@@ -66,6 +66,38 @@ struct ModelShape {
 
 Variant Num(Rng& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
 
+// A member read for the controls' own invariants: Count or a property.
+Variant Read(DispatchObject* o, const char16_t* member, CallKind kind = CallKind::Get)
+{
+    Variant result;
+    o->invoke(o->memberId(member), kind, {}, &result);
+    return result;
+}
+
+int32_t CountOf(DispatchObject* collection)
+{
+    const Variant v = Read(collection, u"Count", CallKind::Method);
+    return v.peek<int32_t>() ? *v.peek<int32_t>() : -1;
+}
+
+// The bar graph keeps as many point descriptions as its longest series has
+// points, through every add, remove and clear.
+void DescriptionsMatchLongestSeries(DispatchObject*, DispatchObject* series)
+{
+    const int32_t n = CountOf(series);
+    int32_t longest = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        Variant args[] = {Variant(i)};
+        Variant item;
+        series->invoke(series->memberId(u"Item"), CallKind::Method, args, &item);
+        ASSERT_TRUE(item.object()) << "no series at " << i;
+        longest = std::max(longest, CountOf(Read(item.object().get(), u"Points").object().get()));
+    }
+    const Ref<DispatchObject> descriptions = Read(series, u"PointDescriptions").object();
+    ASSERT_TRUE(descriptions);
+    ASSERT_EQ(CountOf(descriptions.get()), longest);
+}
+
 const std::vector<ModelShape>& Shapes()
 {
     static const std::vector<ModelShape> shapes = {
@@ -103,7 +135,7 @@ const std::vector<ModelShape>& Shapes()
           {"ShowLegend", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }},
           {"GraphTitle", [](Rng& rng) { return Variant(QStringLiteral("Title %1").arg(Pick(rng, 0, 99))); }},
           {"Dirty", [](Rng& rng) { return Variant(Pick(rng, 0, 1) == 1); }}},
-         {},
+         DescriptionsMatchLongestSeries,
          false},
         {"Plotwell.GanttGraph", "Resources", "Tasks",
          [](Rng& rng, const QString& key) { return Args{key, Colour{uint32_t(Pick(rng, 0, 0xFFFFFF))}}; },
