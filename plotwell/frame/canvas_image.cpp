@@ -146,6 +146,9 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
                 fill(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
                            QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
                      penColor);
+            } else if (pixels_) {
+                for (QPoint p = from; p != to; p += step)
+                    pixels_.line(p.y())[p.x()] = penColor.rgb;
             } else {
                 for (QPoint p = from; p != to; p += step)
                     fill(QRect(p, QSize(1, 1)), penColor);
