@@ -66,10 +66,16 @@ void PointBlock::reserve(size_t capacity, size_t used)
         throw std::bad_alloc();
     size_t bytes = capacity * kBytesPerPoint;
     if (bytes < kMapFrom) {
-        auto* p = static_cast<std::byte*>(std::malloc(bytes));
+        // Grown in place where the heap allows: only Y and Dirty move, and no second
+        // block is touched.
+        void* p = std::realloc(data_, bytes);
         if (!p)
             throw std::bad_alloc();
-        adopt(p, bytes, capacity, false, used);
+        const size_t before = capacity_;
+        data_ = static_cast<std::byte*>(p);
+        bytes_ = bytes;
+        capacity_ = capacity;
+        spread(before, used);
         return;
     }
     bytes = roundUp(bytes, kHugePage);
@@ -80,8 +86,7 @@ void PointBlock::reserve(size_t capacity, size_t used)
         return;
     }
     // Move the pages themselves to the new, larger place (no copy), then the Dirty
-    // bytes and Y up to their new offsets; Dirty first, as Y's new place may overlap
-    // Dirty's old one.
+    // bytes and Y up to their new offsets.
     void* moved = mremap(data_, bytes_, bytes, MREMAP_MAYMOVE | MREMAP_FIXED, target);
     if (moved == MAP_FAILED) {
         munmap(target, bytes);
@@ -92,14 +97,20 @@ void PointBlock::reserve(size_t capacity, size_t used)
     data_ = static_cast<std::byte*>(moved);
     bytes_ = bytes;
     capacity_ = capacity;
-    std::memmove(dirty(), reinterpret_cast<uint8_t*>(xs() + 2 * before), used);
-    std::memmove(ys(), xs() + before, used * sizeof(double));
+    spread(before, used);
     // Where Y and Dirty were now lies in X's room beyond its points: give those pages
     // back (whole huge pages) rather than keep them resident until X grows into them.
     const size_t vacatedFrom = roundUp(used * sizeof(double), kHugePage);
     const size_t vacatedTo = std::min(before * kBytesPerPoint, capacity_ * sizeof(double)) / kHugePage * kHugePage;
     if (vacatedTo > vacatedFrom)
         madvise(data_ + vacatedFrom, vacatedTo - vacatedFrom, MADV_DONTNEED);
+}
+
+void PointBlock::spread(size_t before, size_t used)
+{
+    // Dirty first: Y's new place may overlap Dirty's old one.
+    std::memmove(dirty(), reinterpret_cast<uint8_t*>(xs() + 2 * before), used);
+    std::memmove(ys(), xs() + before, used * sizeof(double));
 }
 
 void PointBlock::adopt(std::byte* data, size_t bytes, size_t capacity, bool mapped, size_t used)

@@ -7,7 +7,8 @@
 // virtual machine those faults, not the copying, are most of what filling costs. So
 // a large block is mapped from the system in whole 2 MB units and asked for
 // transparent huge pages (one fault per 2 MB), and it grows by remapping: X stays
-// where it is, only Y and the Dirty bytes move up. Small blocks come from the heap.
+// where it is, only Y and the Dirty bytes move up. Small blocks come from the heap
+// and grow in place where it allows, the same way.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,10 @@ public:
     void reserve(size_t capacity, size_t used);
 
 private:
+    // After the block grew in place from `before` points of room: moves the first
+    // `used` Y values and Dirty bytes up to their new offsets.
+    void spread(size_t before, size_t used);
+    // Takes a fresh block, copying the first `used` points into it.
     void adopt(std::byte* data, size_t bytes, size_t capacity, bool mapped, size_t used);
     void free();
 
