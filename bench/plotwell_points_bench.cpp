@@ -1,6 +1,9 @@
 // Cost of Points.Add with DoUpdate False (the way hosts load data) and of the bulk
-// AddPoints, in time per point and in heap and resident bytes per point, beside a
-// plain vector of (x, y) pairs as the floor.
+// AddPoints, in time per point and in resident bytes per point, beside a plain
+// vector of (x, y) pairs as the floor. Each fill starts on memory the allocator has
+// given back, as a fresh load does, so first-touch page faults are part of the cost.
+// The points' memory is counted as resident bytes: large series are mapped outside
+// the heap, where the heap's statistics do not see them.
 #include "line/line_graph.h"
 
 #include <QApplication>
@@ -46,13 +49,12 @@ void addPoints(benchmark::State& state, Fill fill)
         xs[i] = i;
         ys[i] = i * 0.5;
     }
-    double heapPerPoint = 0, residentPerPoint = 0;
+    double residentPerPoint = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto graph = std::make_unique<plotwell::LineGraph>();
         graph->setDoUpdate(false);
         auto points = graph->Series()->Add(QStringLiteral("s"))->Points();
-        const size_t heapBefore = heapInUse();
         const size_t residentBefore = residentBytes();
         state.ResumeTiming();
         if (fill == Fill::Bulk)
@@ -61,7 +63,6 @@ void addPoints(benchmark::State& state, Fill fill)
             for (int i = 0; i < n; ++i)
                 points->Add(xs[i], ys[i]);
         state.PauseTiming();
-        heapPerPoint = double(heapInUse() - heapBefore) / n;
         residentPerPoint = double(residentBytes()) - double(residentBefore);
         residentPerPoint /= n;
         graph.reset();
@@ -70,7 +71,6 @@ void addPoints(benchmark::State& state, Fill fill)
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["ns_per_point"] =
         benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["heap_bytes_per_point"] = heapPerPoint;
     state.counters["resident_bytes_per_point"] = residentPerPoint;
 }
 

@@ -18,7 +18,7 @@ public:
 
     int32_t Index() const
     {
-        return guard(className(), QStringLiteral("Index [Get]"),
+        return guard(this, QStringLiteral("Index [Get]"),
                      [&] { return parent_ ? parent_->indexOf(static_cast<const Self*>(this)) : 0; });
     }
 

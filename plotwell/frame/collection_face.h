@@ -37,7 +37,7 @@ public:
     // when there is none.
     Ref<El> Item(const Variant& index) const
     {
-        return guard(className(), QStringLiteral("Item"), [&] { return lookup(index); });
+        return guard(this, QStringLiteral("Item"), [&] { return lookup(index); });
     }
 
     // A numeric key (a number, or a text that reads as one), rounded half to even, is
@@ -46,7 +46,7 @@ public:
     // matches (always 0 for a collection whose elements have no names).
     int32_t Index(const Variant& key) const
     {
-        return guard(className(), QStringLiteral("GetIndex"), [&]() -> int32_t {
+        return guard(this, QStringLiteral("GetIndex"), [&]() -> int32_t {
             if (isNumeric(key)) {
                 const int32_t k = toInt32(key);
                 return k >= 1 && k <= elementCount() ? k : 0;
@@ -57,13 +57,13 @@ public:
 
     bool Exists(const Variant& key) const
     {
-        return guard(className(), QStringLiteral("Exists"), [&] { return Index(key) > 0; });
+        return guard(this, QStringLiteral("Exists"), [&] { return Index(key) > 0; });
     }
 
     // An enumerator over a snapshot of the elements, first to last.
     Ref<Enumerator> NewEnum() const
     {
-        return guard(className(), QStringLiteral("NewEnum"), [&] {
+        return guard(this, QStringLiteral("NewEnum"), [&] {
             std::vector<Variant> items;
             const int32_t n = elementCount();
             items.reserve(static_cast<size_t>(n));

@@ -8,6 +8,7 @@
 #include "unicode.h"
 
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -200,6 +201,35 @@ void ControlBase::setEventSink(EventSinkFn sink, void* context)
 {
     sink_ = sink;
     sinkContext_ = context;
+}
+
+bool ControlBase::modelEventHeard(bool refresh, const QMetaMethod& signal) const
+{
+    if (refresh && !flags_.Terminating && common().DoUpdate)
+        return true; // Refresh would draw
+    return sink_ != nullptr || signalConnected(signal);
+}
+
+bool ControlBase::signalConnected(const QMetaMethod& signal) const
+{
+    for (const SignalState& s : connected_)
+        if (s.signal == signal)
+            return s.connected;
+    const bool connected = isSignalConnected(signal);
+    connected_.push_back({signal, connected});
+    return connected;
+}
+
+void ControlBase::connectNotify(const QMetaMethod& signal)
+{
+    QWidget::connectNotify(signal);
+    connected_.clear();
+}
+
+void ControlBase::disconnectNotify(const QMetaMethod& signal)
+{
+    QWidget::disconnectNotify(signal);
+    connected_.clear();
 }
 
 void ControlBase::raiseEvent(int32_t dispid, std::span<Variant> args)

@@ -14,11 +14,13 @@
 #include "text_cache.h"
 #include "scope_exit.h"
 
+#include <QMetaMethod>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace plotwell {
 
@@ -187,6 +189,10 @@ protected:
             raiseEvent(dispid, args);
         });
     }
+    // Whether relaying a model event could be seen at all: the redraw it asks for would
+    // run, a late-bound host takes events, or something may be connected to its signal.
+    // When not, the model may skip raising it: nothing would differ.
+    bool modelEventHeard(bool refresh, const QMetaMethod& signal) const;
     // Teardown: Terminating set while it runs (reset afterwards, also after a
     // failure), DoUpdate False, then the control's release of its model (clear the
     // top collection with its events suppressed, let go of the collections), then
@@ -227,11 +233,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
     void handleResize();
     void timerTick();
     void classifyRelease(MouseArgs& args);
+    // isSignalConnected, remembered until the next connect or disconnect: it locks, and
+    // a host loading points asks once per point. A receiver destroyed without a
+    // disconnect notice leaves a stale True, which only costs the quick path.
+    bool signalConnected(const QMetaMethod& signal) const;
 
     ControlTraits traits_;
     ControlFlags flags_;
@@ -248,6 +260,11 @@ private:
     TextCache texts_;
     int32_t downX_ = 0, downY_ = 0;
     int32_t hoverX_ = 0, hoverY_ = 0;
+    struct SignalState {
+        QMetaMethod signal;
+        bool connected;
+    };
+    mutable std::vector<SignalState> connected_;
 };
 
 } // namespace plotwell

@@ -3,6 +3,9 @@
 // A failure (an Error, or any std::exception) is reported through ReportError with
 // the procedure's module and label, and the procedure returns its neutral result;
 // nothing is raised to the host.
+//
+// The module is a text, or an object whose className() names it: an object's name is
+// read only when a failure is reported, so a trap that runs through costs nothing.
 #pragma once
 
 #include "error.h"
@@ -35,14 +38,21 @@ inline int32_t reportCurrentException(const QString& module, const QString& proc
     return 51;
 }
 
-template <class F>
-auto guard(const QString& module, const QString& procedure, F&& body) -> decltype(body())
+inline const QString& moduleText(const QString& module) { return module; }
+template <class Object>
+QString moduleText(const Object* object)
+{
+    return object->className();
+}
+
+template <class Module, class F>
+auto guard(const Module& module, const QString& procedure, F&& body) -> decltype(body())
 {
     using R = decltype(body());
     try {
         return body();
     } catch (...) {
-        reportCurrentException(module, procedure);
+        reportCurrentException(moduleText(module), procedure);
     }
     if constexpr (!std::is_void_v<R>)
         return R{};

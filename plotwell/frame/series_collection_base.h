@@ -20,6 +20,10 @@ public:
     virtual void SeriesRemoved(bool refresh) = 0;
     virtual void PointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh) = 0;
     virtual void PointRemoved(int32_t seriesIndex, bool refresh) = 0;
+    // Whether a PointAdded would have any effect (a redraw, a host told). False lets a
+    // point collection skip raising it, which a host loading many points pays for each
+    // one; a listener that cannot tell answers True.
+    virtual bool hearsPointAdded(bool /*refresh*/) const { return true; }
 
 protected:
     ~SeriesModelListener() = default;
@@ -39,7 +43,7 @@ public:
     // collection, and also while events are suppressed (the control's teardown).
     void Clear()
     {
-        guard(this->className(), QStringLiteral("Clear"), [&] {
+        guard(this, QStringLiteral("Clear"), [&] {
             {
                 clearing_ = true;
                 ScopeExit reset([&] { clearing_ = false; });
@@ -70,6 +74,11 @@ public:
     void RaisePointAdded(int32_t seriesIndex, int32_t pointIndex, bool refresh)
     {
         raise(QStringLiteral("RaisePointAdded"), [&](SeriesModelListener& l) { l.PointAdded(seriesIndex, pointIndex, refresh); });
+    }
+    // Whether RaisePointAdded would reach anyone: not while suppressed or unheard.
+    bool pointAddedHeard(bool refresh) const
+    {
+        return !suppressEvents_ && listener_ && listener_->hearsPointAdded(refresh);
     }
     void RaisePointRemoved(int32_t seriesIndex, bool refresh)
     {
@@ -114,7 +123,7 @@ private:
     template <class F>
     void raise(const QString& label, F f)
     {
-        guard(this->className(), label, [&] {
+        guard(this, label, [&] {
             if (!suppressEvents_ && listener_)
                 f(*listener_);
         });

@@ -8,6 +8,8 @@
 #include "series_collection_base.h"
 #include "variant.h"
 
+#include <QMetaMethod>
+
 namespace plotwell {
 
 // The control's DISPIDs of the four events it re-raises.
@@ -40,6 +42,11 @@ public:
         Variant args[] = {seriesIndex, pointIndex};
         control_->relayModelEvent(QStringLiteral("Series_PointAdded"), refresh, ids_.pointAdded, args,
                                   [&] { emit control_->PointAdded(seriesIndex, pointIndex); });
+    }
+    bool hearsPointAdded(bool refresh) const override
+    {
+        static const QMetaMethod signal = QMetaMethod::fromSignal(&Control::PointAdded);
+        return control_->modelEventHeard(refresh, signal);
     }
     void PointRemoved(int32_t seriesIndex, bool refresh) override
     {

@@ -1,7 +1,7 @@
 #include "point_collection.h"
 
 #include "frame/scope_exit.h"
-#include "series_element.h"
+#include "series_collection.h"
 
 #include <utility>
 
@@ -35,6 +35,11 @@ Ref<lngrfPointEl> lngrfPointCol::holdAt(size_t slot) const
 {
     if (lngrfPointEl* e = heldAt(slot))
         return Ref<lngrfPointEl>(e);
+    return holdNew(slot);
+}
+
+Ref<lngrfPointEl> lngrfPointCol::holdNew(size_t slot) const
+{
     Ref<lngrfPointEl> e(spare_ ? std::exchange(spare_, nullptr) : new lngrfPointEl);
     e->setParent(const_cast<lngrfPointCol*>(this));
     e->slot_ = slot;
@@ -76,11 +81,17 @@ Ref<lngrfPointEl> lngrfPointCol::elementAt(int32_t position) const
 
 Ref<lngrfPointEl> lngrfPointCol::Add(double x, double y)
 {
-    return guard(className(), QStringLiteral("Add"), [&] {
+    return guard(this, QStringLiteral("Add"), [&] {
         store_.append(x, y);
         const int32_t position = elementCount();
         if (!parent_)
             throw Error::objectRequired(); // a collection read from a removed series
+        if (const lngrfSeriesCol* top = parent_->Parent(); top && !top->pointAddedHeard(true)) {
+            // Nothing would see the event (the way hosts load data: DoUpdate False,
+            // nobody listening), so no handler can run and the point is the last one.
+            setOwnDirty(true);
+            return holdNew(store_.slotOf(position));
+        }
         pending_.push_back({store_.slotOf(position), {}});
         Pending added;
         {
@@ -98,7 +109,7 @@ Ref<lngrfPointEl> lngrfPointCol::Add(double x, double y)
 
 void lngrfPointCol::AddPoints(std::span<const double> xs, std::span<const double> ys)
 {
-    guard(className(), QStringLiteral("AddPoints"), [&] {
+    guard(this, QStringLiteral("AddPoints"), [&] {
         if (xs.size() != ys.size())
             throw Error::invalidArgument();
         if (xs.empty())
@@ -138,7 +149,7 @@ void lngrfPointCol::moveHeld(PointStore::Removal removal, size_t removedSlot)
 
 void lngrfPointCol::Remove(int16_t index)
 {
-    guard(className(), QStringLiteral("Remove"), [&] {
+    guard(this, QStringLiteral("Remove"), [&] {
         if (index < 1 || index > elementCount()) {
             Item(Variant(index)); // reports the bad position, as a lookup would
             throw Error::objectRequired();
@@ -165,7 +176,7 @@ void lngrfPointCol::Remove(int16_t index)
 
 void lngrfPointCol::Clear()
 {
-    guard(className(), QStringLiteral("Clear"), [&] {
+    guard(this, QStringLiteral("Clear"), [&] {
         {
             clearing_ = true;
             ScopeExit reset([&] { clearing_ = false; });

@@ -59,6 +59,8 @@ private:
     // so that an Add whose result is dropped allocates nothing.
     void recycle(lngrfPointEl* element);
     Ref<lngrfPointEl> holdAt(size_t slot) const;
+    // A new element for a slot no host holds an element of.
+    Ref<lngrfPointEl> holdNew(size_t slot) const;
     lngrfPointEl* heldAt(size_t slot) const;
     void moveHeld(PointStore::Removal removal, size_t removedSlot);
 

@@ -10,60 +10,61 @@ void PointStore::setItemData(size_t slot, int32_t v)
     if (itemData_.empty()) {
         if (v == 0)
             return;
-        itemData_.assign(xs_.size(), 0);
+        itemData_.assign(end_, 0);
     }
     itemData_[slot] = v;
 }
 
-void PointStore::append(double x, double y)
+void PointStore::grow(size_t atLeast)
 {
-    xs_.push_back(x);
-    ys_.push_back(y);
-    dirty_.push_back(1);
-    if (!itemData_.empty())
-        itemData_.push_back(0);
+    block_.reserve(std::max({atLeast, 2 * block_.capacity(), size_t{64}}), end_);
 }
 
 void PointStore::append(std::span<const double> xs, std::span<const double> ys)
 {
-    xs_.insert(xs_.end(), xs.begin(), xs.end());
-    ys_.insert(ys_.end(), ys.begin(), ys.end());
-    dirty_.resize(xs_.size(), 1);
+    const size_t n = std::min(xs.size(), ys.size());
+    if (n == 0)
+        return;
+    block_.reserve(end_ + n, end_);
+    std::memcpy(block_.xs() + end_, xs.data(), n * sizeof(double));
+    std::memcpy(block_.ys() + end_, ys.data(), n * sizeof(double));
+    std::memset(block_.dirty() + end_, 1, n);
+    end_ += n;
     if (!itemData_.empty())
-        itemData_.resize(xs_.size(), 0);
+        itemData_.resize(end_, 0);
+}
+
+void PointStore::moveDown(size_t from, size_t to)
+{
+    const size_t n = end_ - from;
+    std::memmove(block_.xs() + to, block_.xs() + from, n * sizeof(double));
+    std::memmove(block_.ys() + to, block_.ys() + from, n * sizeof(double));
+    std::memmove(block_.dirty() + to, block_.dirty() + from, n);
+    end_ -= from - to;
 }
 
 PointStore::Removal PointStore::remove(size_t slot)
 {
     if (slot != head_) {
-        const auto at = static_cast<std::ptrdiff_t>(slot);
-        xs_.erase(xs_.begin() + at);
-        ys_.erase(ys_.begin() + at);
-        dirty_.erase(dirty_.begin() + at);
+        moveDown(slot + 1, slot);
         if (!itemData_.empty())
-            itemData_.erase(itemData_.begin() + at);
+            itemData_.erase(itemData_.begin() + static_cast<std::ptrdiff_t>(slot));
         return {Shift::AfterOne, 0};
     }
     ++head_;
-    if (head_ == xs_.size()) {
-        // Empty: start again at slot 0, keeping the capacity for a refill.
+    if (head_ == end_) {
+        // Empty: start again at slot 0, keeping the room for a refill.
         const size_t compacted = head_;
-        head_ = 0;
-        xs_.clear();
-        ys_.clear();
-        dirty_.clear();
+        head_ = end_ = 0;
         itemData_.clear();
         return {Shift::All, compacted};
     }
     if (head_ < 4096 || head_ < size())
         return {};
     const size_t compacted = head_;
-    const auto dead = static_cast<std::ptrdiff_t>(head_);
-    xs_.erase(xs_.begin(), xs_.begin() + dead);
-    ys_.erase(ys_.begin(), ys_.begin() + dead);
-    dirty_.erase(dirty_.begin(), dirty_.begin() + dead);
+    moveDown(head_, 0);
     if (!itemData_.empty())
-        itemData_.erase(itemData_.begin(), itemData_.begin() + dead);
+        itemData_.erase(itemData_.begin(), itemData_.begin() + static_cast<std::ptrdiff_t>(compacted));
     head_ = 0;
     return {Shift::All, compacted};
 }
@@ -71,12 +72,13 @@ PointStore::Removal PointStore::remove(size_t slot)
 bool PointStore::anyDirty() const
 {
     const size_t n = size();
-    return n > 0 && std::memchr(dirty_.data() + head_, 1, n) != nullptr;
+    return n > 0 && std::memchr(block_.dirty() + head_, 1, n) != nullptr;
 }
 
 void PointStore::clearDirty()
 {
-    std::fill(dirty_.begin() + static_cast<std::ptrdiff_t>(head_), dirty_.end(), uint8_t{0});
+    if (const size_t n = size())
+        std::memset(block_.dirty() + head_, 0, n);
 }
 
 } // namespace plotwell

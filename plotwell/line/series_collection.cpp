@@ -6,7 +6,7 @@ namespace plotwell {
 
 Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
 {
-    return guard(className(), QStringLiteral("Add"), [&]() -> Ref<lngrfSeriesEl> {
+    return guard(this, QStringLiteral("Add"), [&]() -> Ref<lngrfSeriesEl> {
         if (refuseExistingName(name))
             return {};
         auto series = makeRef<lngrfSeriesEl>();
@@ -23,7 +23,7 @@ Ref<lngrfSeriesEl> lngrfSeriesCol::Add(const QString& name, Colour color)
 
 void lngrfSeriesCol::Remove(const Variant& index)
 {
-    guard(className(), QStringLiteral("Remove"), [&] {
+    guard(this, QStringLiteral("Remove"), [&] {
         const Ref<lngrfSeriesEl> series = Item(index);
         if (!series)
             throw Error::objectRequired();
@@ -39,7 +39,7 @@ void lngrfSeriesCol::Remove(const Variant& index)
 
 bool lngrfSeriesCol::ValidSeries() const
 {
-    return guard(className(), QStringLiteral("ValidSeries"), [&] {
+    return guard(this, QStringLiteral("ValidSeries"), [&] {
         if (items_.isEmpty())
             return true;
         const auto first = (*items_.begin())->Points()->Count();

@@ -44,7 +44,7 @@ Ref<lngrfPointCol> lngrfSeriesEl::Points()
 
 void lngrfSeriesEl::RaiseGoRefresh()
 {
-    guard(className(), QStringLiteral("RaiseGoRefresh"), [&] {
+    guard(this, QStringLiteral("RaiseGoRefresh"), [&] {
         if (Parent())
             Parent()->RaiseGoRefresh();
     });
@@ -54,7 +54,7 @@ void lngrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
 {
     // No test for a missing Parent: a point added to the collection of a removed
     // series reports the failure here and the point stays added.
-    guard(className(), QStringLiteral("RaisePointAdded"), [&] {
+    guard(this, QStringLiteral("RaisePointAdded"), [&] {
         if (!Parent())
             throw Error::objectRequired();
         Parent()->RaisePointAdded(Parent()->indexOf(this), pointIndex, refresh);
@@ -63,7 +63,7 @@ void lngrfSeriesEl::RaisePointAdded(int32_t pointIndex, bool refresh)
 
 void lngrfSeriesEl::RaisePointRemoved(bool refresh)
 {
-    guard(className(), QStringLiteral("RaisePointRemoved"), [&] {
+    guard(this, QStringLiteral("RaisePointRemoved"), [&] {
         if (Parent())
             Parent()->RaisePointRemoved(Parent()->indexOf(this), refresh);
     });

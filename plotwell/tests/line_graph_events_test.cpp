@@ -2,6 +2,8 @@
 // DISPID), with the redraws they cause ("draw" is one DrawStart).
 #include "line_graph_fixture.h"
 
+#include <QSignalSpy>
+
 namespace plotwell::test {
 namespace {
 
@@ -46,6 +48,41 @@ TEST_F(Events, DoUpdateFalseBatchesToOneRedraw)
     events.clear();
     graph->setDoUpdate(true);
     EXPECT_EQ(redraws(), 0);
+}
+
+// With DoUpdate False and no host listening a point is added without raising its
+// event; whoever starts listening later hears every Add from then on, and a handler
+// runs before Add returns.
+TEST_F(Events, ListenersAddedAfterQuietAddsHearEachPoint)
+{
+    graph->setEventSink(nullptr, nullptr);
+    graph->setDoUpdate(false);
+    auto points = graph->Series()->Add(QStringLiteral("a"))->Points();
+    const auto first = points->Add(1, 10);
+    points->Add(2, 20);
+    EXPECT_EQ(first->Index(), 1);
+    EXPECT_EQ(first->Y(), 10);
+
+    QStringList heard;
+    auto connection = QObject::connect(graph.get(), &LineGraph::PointAdded, [&](int32_t s, int32_t p) {
+        heard << QStringLiteral("signal(%1,%2) count %3").arg(s).arg(p).arg(points->Count());
+    });
+    points->Add(3, 30);
+    graph->setEventSink(&LineGraphTest::record, this);
+    points->Add(4, 40);
+    QObject::disconnect(connection);
+    points->Add(5, 50);
+    EXPECT_EQ(heard, (QStringList{"signal(1,3) count 3", "signal(1,4) count 4"}));
+    EXPECT_EQ(trace(), (QStringList{"PointAdded(1,4)", "PointAdded(1,5)"}));
+
+    graph->setEventSink(nullptr, nullptr);
+    events.clear();
+    graph->setDoUpdate(true); // a redraw heard through the signal alone
+    QSignalSpy draws(graph.get(), &LineGraph::DrawStart);
+    points->Add(6, 60);
+    EXPECT_EQ(draws.count(), 1);
+    EXPECT_EQ(points->Count(), 6);
+    EXPECT_EQ(points->ys()[5], 60);
 }
 
 TEST_F(Events, FirstDoUpdateTrueOnAFreshControlRedraws)
