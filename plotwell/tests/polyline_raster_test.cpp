@@ -249,3 +249,52 @@ TEST(PolylineRaster, LeavesThePainterAsItWas)
 
 }  // namespace
 }  // namespace plotwell
+
+namespace plotwell {
+namespace {
+
+// Lines one column across, short and as tall as the image, either way, inside
+// the clip: the fast path sets their pixels itself.
+TEST(PolylineRaster, LinesOneColumnAcrossPaintWhatThePainterPaints)
+{
+    const QRect clip(QPoint(0, 0), kImageSize);
+    for (int dx : {1, -1}) {
+        for (int dy = -159; dy <= 159; ++dy) {
+            const Series points{{120, dy < 0 ? 159 : 0}, {120 + dx, (dy < 0 ? 159 : 0) + dy}};
+            const QImage plain = drawPlain(points, clip, PolylineMarkers::Off);
+            EXPECT_EQ(differingPixels(plain, drawFast(points, clip, PolylineMarkers::Off)), 0) << dx << "," << dy;
+        }
+    }
+}
+
+// A painter that cannot be bypassed (a 24-bit image, a translated painter) gets
+// the same pixels through its own fills.
+TEST(PolylineRaster, FillsThroughThePainterWhereItCannotWriteTheImage)
+{
+    std::mt19937 rng(5);
+    const Series points = noisySine(rng);
+    const QRect clip(QPoint(0, 0), kImageSize);
+    const QImage plain = drawPlain(points, clip, PolylineMarkers::On);
+
+    QImage narrow(kImageSize, QImage::Format_RGB888);
+    narrow.fill(kBack);
+    {
+        QPainter painter(&narrow);
+        drawHairlinePolyline(painter, points, clip, kInk, PolylineMarkers::On);
+    }
+    EXPECT_EQ(differingPixels(plain, narrow.convertToFormat(QImage::Format_RGB32)), 0);
+
+    QImage shifted = blankImage();
+    {
+        QPainter painter(&shifted);
+        painter.translate(-10, 0);
+        std::vector<QPoint> moved = points;
+        for (QPoint& p : moved)
+            p.rx() += 10;
+        drawHairlinePolyline(painter, moved, clip.translated(10, 0), kInk, PolylineMarkers::On);
+    }
+    EXPECT_EQ(differingPixels(plain, shifted), 0);
+}
+
+}  // namespace
+}  // namespace plotwell
