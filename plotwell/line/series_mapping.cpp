@@ -1,6 +1,7 @@
 #include "series_mapping.h"
 
 #include "frame/error.h"
+#include "frame/polyline_reducer.h"
 
 #include <algorithm>
 #include <bit>
@@ -34,20 +35,19 @@ bool inRange(const float* v, size_t n, bool markers)
     return bad == 0;
 }
 
-} // namespace
-
-void mapSeries(const ValueMapping& map, std::span<const double> xs, std::span<const double> ys,
-               std::vector<QPoint>& points, std::vector<QPoint>* markers)
+// Maps the series a block at a time and hands each block's points and, when
+// `markers`, marker centres to `sink(points, markers, count)`.
+template <class Sink>
+void mapBlocks(const ValueMapping& map, std::span<const double> xs, std::span<const double> ys, bool markers,
+               Sink&& sink)
 {
     const size_t n = xs.size();
-    points.resize(n);
-    if (markers)
-        markers->resize(n);
+    float px[kBlock], py[kBlock];
+    QPoint points[kBlock], centres[kBlock];
     // QPoint is two ints side by side: the rounded values go straight into place.
     static_assert(sizeof(QPoint) == 2 * sizeof(int));
-    int* out = reinterpret_cast<int*>(points.data());
-    int* outMarkers = markers ? reinterpret_cast<int*>(markers->data()) : nullptr;
-    float px[kBlock], py[kBlock];
+    int* const o = reinterpret_cast<int*>(points);
+    int* const m = reinterpret_cast<int*>(centres);
     for (size_t first = 0; first < n; first += kBlock) {
         const size_t count = std::min(kBlock, n - first);
         map.xBlock(xs.subspan(first, count), px);
@@ -56,19 +56,47 @@ void mapSeries(const ValueMapping& map, std::span<const double> xs, std::span<co
         // here ends the series as the first out-of-range point would.
         if (!inRange(px, count, markers) || !inRange(py, count, markers))
             throw Error::overflow();
-        int* o = out + 2 * first;
         for (size_t i = 0; i < count; ++i) {
             o[2 * i] = rounded(px[i]);
             o[2 * i + 1] = rounded(py[i]);
         }
-        if (outMarkers) {
-            int* m = outMarkers + 2 * first;
+        if (markers) {
             for (size_t i = 0; i < count; ++i) {
                 m[2 * i] = rounded(px[i] - 1.0) + 1;
                 m[2 * i + 1] = rounded(py[i] - 1.0) + 1;
             }
         }
+        sink(points, centres, count);
     }
+}
+
+} // namespace
+
+void mapSeries(const ValueMapping& map, std::span<const double> xs, std::span<const double> ys,
+               std::vector<QPoint>& points, std::vector<QPoint>* markers)
+{
+    points.clear();
+    if (markers)
+        markers->clear();
+    points.reserve(xs.size());
+    if (markers)
+        markers->reserve(xs.size());
+    mapBlocks(map, xs, ys, markers != nullptr, [&](const QPoint* p, const QPoint* m, size_t count) {
+        points.insert(points.end(), p, p + count);
+        if (markers)
+            markers->insert(markers->end(), m, m + count);
+    });
+}
+
+void mapSeriesReduced(const ValueMapping& map, std::span<const double> xs, std::span<const double> ys,
+                      const QRect& bounds, std::vector<QPoint>& points, std::vector<QPoint>* markers)
+{
+    PolylineReducer reducer(bounds, markers != nullptr);
+    mapBlocks(map, xs, ys, markers != nullptr, [&](const QPoint* p, const QPoint* m, size_t count) {
+        reducer.add(std::span(p, count), markers ? std::span(m, count) : std::span<const QPoint>());
+    });
+    std::vector<QPoint> unused;
+    reducer.finish(points, markers ? *markers : unused);
 }
 
 } // namespace plotwell

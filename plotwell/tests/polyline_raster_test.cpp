@@ -2,6 +2,7 @@
 // marker one by one paints, whatever the shape of the series.
 #include "frame/painter_conventions.h"
 #include "frame/polyline_raster.h"
+#include "frame/polyline_reducer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -198,6 +199,56 @@ TEST_P(PolylineRasterTest, PaintsTheSamePixelsAsThePlainLoop)
     }
 }
 
+// Each segment and then each marker box (around its own centre) with its own call.
+QImage drawOneByOne(const Series& line, const Series& markers)
+{
+    QImage image = blankImage();
+    QPainter painter(&image);
+    painter.setPen(hairlinePen(kInk));
+    for (std::size_t i = 1; i < line.size(); ++i)
+        drawLineExcludingEnd(painter, line[i - 1], line[i]);
+    for (const QPoint& m : markers)
+        drawBoxOutline(painter, m.x() - 1, m.y() - 1, m.x() + 1, m.y() + 1);
+    return image;
+}
+
+Series reduced(const Series& points)
+{
+    PolylineReducer reducer(QRect(QPoint(0, 0), kImageSize), false);
+    reducer.add(points, {});
+    Series out, markers;
+    reducer.finish(out, markers);
+    return out;
+}
+
+// The reduced series, drawn segment by segment and marker by marker, paints what
+// the whole series paints.
+TEST_P(PolylineRasterTest, TheReducedSeriesPaintsTheSamePixels)
+{
+    std::mt19937 rng(20240611);
+    const Series points = GetParam().make(rng);
+    // Marker centres one off their points now and then, as at exact halves.
+    Series centres = points;
+    for (size_t i = 0; i < centres.size(); i += 7)
+        centres[i] += QPoint(i % 2 ? 1 : 0, i % 3 ? 0 : 1);
+    const QRect bounds(QPoint(0, 0), kImageSize);
+    for (const bool markers : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "markers " << markers);
+        PolylineReducer reducer(bounds, markers);
+        const size_t half = points.size() / 2; // in two parts, as blocks arrive
+        for (const auto& [from, count] : {std::pair{size_t(0), half}, std::pair{half, points.size() - half}})
+            reducer.add(std::span(points).subspan(from, count),
+                        markers ? std::span(centres).subspan(from, count) : std::span<const QPoint>());
+        Series reducedPoints, reducedMarkers;
+        reducer.finish(reducedPoints, reducedMarkers);
+        EXPECT_EQ(reducedMarkers.size(), markers ? reducedPoints.size() : 0u);
+
+        const QImage whole = drawOneByOne(points, markers ? centres : Series());
+        ASSERT_GT(paintedPixels(whole), 100);
+        EXPECT_EQ(differingPixels(whole, drawOneByOne(reducedPoints, reducedMarkers)), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Series, PolylineRasterTest,
                          ::testing::Values(Case{"RandomWalk", randomWalk},
                                            Case{"MonotoneRandomY", monotoneRandomY},
@@ -232,6 +283,25 @@ TEST(PolylineRaster, AStretchAtTheEndPaintsItsLastPointOnlyWhenItPassedIt)
         const QImage plain = drawPlain(row.points, clip, PolylineMarkers::Off);
         EXPECT_EQ(differingPixels(plain, drawFast(row.points, clip, PolylineMarkers::Off)), 0);
         EXPECT_EQ(plain.pixelColor(row.points.back()) != kBack, row.lastPainted);
+    }
+}
+
+// A series that ends in a column ends with that column's stretch, which paints
+// its last point only when it passed it before: the reduced stretch must too.
+TEST(PolylineRaster, TheReducedLastStretchPaintsItsLastPointAsTheWholeOneDoes)
+{
+    const Series rows[] = {
+        {{5, 5}, {5, 9}, {5, 3}, {5, 9}},         // back to its lowest row
+        {{5, 9}, {5, 3}, {5, 7}, {5, 3}},         // back to its highest row
+        {{5, 5}, {5, 12}, {5, 9}, {5, 9}},        // inside, then repeated
+        {{5, 5}, {5, 9}, {5, 9}},                 // arrives at its lowest row
+        {{5, 9}, {5, 5}},                         // arrives at its highest row
+        {{2, 7}, {5, 7}, {5, 7}, {5, 3}, {5, 3}}, // arrives, moves up, repeats
+        {{5, 7}, {5, 7}},                         // never moves
+    };
+    for (const Series& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "ends at " << row.back().y() << " after " << row.size() << " points");
+        EXPECT_EQ(differingPixels(drawOneByOne(row, {}), drawOneByOne(reduced(row), {})), 0);
     }
 }
 

@@ -1,0 +1,170 @@
+#include "frame/polyline_reducer.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace plotwell {
+
+PolylineReducer::PolylineReducer(const QRect& bounds, bool markers) : markers_(markers), bounds_(bounds)
+{
+    if (markers_ && !bounds_.isEmpty()) {
+        wordsPerColumn_ = size_t(bounds_.height() + 63) / 64;
+        markerRows_.assign(size_t(bounds_.width()) * wordsPerColumn_, 0);
+    }
+}
+
+void PolylineReducer::add(std::span<const QPoint> points, std::span<const QPoint> markers)
+{
+    if (markers_)
+        addMarkers(markers);
+    const size_t n = points.size();
+    for (size_t i = 0; i < n;) {
+        const QPoint p = points[i];
+        if (!open_ || p.x() != x_) {
+            closeStretch();
+            open_ = true;
+            settled_ = false;
+            x_ = p.x();
+            firstY_ = lastY_ = p.y();
+            ++i;
+            continue;
+        }
+        // The points from i on in this column: all but their last run of equal rows
+        // are passed, and so is the open stretch's last row when anything moves.
+        size_t end = i + 1;
+        while (end < n && points[end].x() == x_)
+            ++end;
+        const int last = points[end - 1].y();
+        size_t trailing = end - 1;
+        while (trailing > i && points[trailing - 1].y() == last)
+            --trailing;
+        if (trailing > i || last != lastY_) {
+            settle(lastY_);
+            int lo = lo_, hi = hi_;
+            for (size_t k = i; k < trailing; ++k) {
+                lo = std::min(lo, points[k].y());
+                hi = std::max(hi, points[k].y());
+            }
+            lo_ = lo;
+            hi_ = hi;
+            lastY_ = last;
+        }
+        i = end;
+    }
+}
+
+void PolylineReducer::addMarkers(std::span<const QPoint> markers)
+{
+    // A centre whose box (columns cx - 1..cx, rows cy - 1..cy) lies inside the
+    // bounds sets its bit; the rows a column's boxes cover are read off later.
+    const int left = bounds_.left() + 1, right = bounds_.right();
+    const int top = bounds_.top() + 1, bottom = bounds_.bottom();
+    for (const QPoint m : markers) {
+        if (m.x() < left || m.x() > right || m.y() < top || m.y() > bottom) {
+            keptMarkers_.push_back(m);
+            continue;
+        }
+        const auto row = size_t(m.y() - bounds_.top());
+        markerRows_[size_t(m.x() - bounds_.left()) * wordsPerColumn_ + row / 64] |= uint64_t(1) << (row % 64);
+    }
+}
+
+void PolylineReducer::settle(int y)
+{
+    if (!settled_) {
+        settled_ = true;
+        lo_ = hi_ = y;
+    } else {
+        lo_ = std::min(lo_, y);
+        hi_ = std::max(hi_, y);
+    }
+}
+
+void PolylineReducer::keep(int x, int y)
+{
+    const QPoint p(x, y);
+    if (points_.empty() || points_.back() != p)
+        points_.push_back(p);
+}
+
+void PolylineReducer::closeStretch()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    keep(x_, firstY_);
+    if (!settled_)
+        return; // it never moved: it paints nothing
+    // The rows the stretch paints: every row it passed, and the rows toward its
+    // last point, which it paints only when it passed it before. A path from the
+    // first point over both ends of that run to the last point paints the same.
+    const int a = std::min(lo_, lastY_ + 1);
+    const int b = std::max(hi_, lastY_ - 1);
+    if (lastY_ == b + 1) {
+        keep(x_, a);
+    } else if (lastY_ == a - 1) {
+        keep(x_, b);
+    } else if (lastY_ == b) {
+        keep(x_, b);
+        keep(x_, a);
+    } else {
+        keep(x_, a);
+        keep(x_, b);
+    }
+    keep(x_, lastY_);
+}
+
+void PolylineReducer::finish(std::vector<QPoint>& points, std::vector<QPoint>& markers)
+{
+    closeStretch();
+    points.swap(points_);
+    points_.clear();
+    markers.clear();
+    if (!markers_)
+        return;
+    markers.swap(keptMarkers_);
+    keptMarkers_.clear();
+    // Each run of covered rows, as boxes two rows apart (the last one may overlap
+    // the one before).
+    const int height = bounds_.height();
+    for (size_t c = 0; c < size_t(bounds_.width()) && wordsPerColumn_; ++c) {
+        const uint64_t* centres = markerRows_.data() + c * wordsPerColumn_;
+        const int x = bounds_.left() + int(c);
+        int runStart = -1;
+        auto endRun = [&](int end) { // rows runStart..end - 1
+            for (int r = runStart + 1; r < end - 1; r += 2)
+                markers.emplace_back(x, bounds_.top() + r);
+            markers.emplace_back(x, bounds_.top() + end - 1);
+            runStart = -1;
+        };
+        for (size_t k = 0; k < wordsPerColumn_; ++k) {
+            // Row r is covered by a centre on r or on r + 1.
+            const uint64_t next = k + 1 < wordsPerColumn_ ? centres[k + 1] : 0;
+            const uint64_t covered = centres[k] | (centres[k] >> 1) | (next << 63);
+            if (runStart < 0 ? covered == 0 : covered == ~uint64_t(0))
+                continue;
+            int b = 0;
+            while (b < 64) {
+                const uint64_t rest = (runStart < 0 ? covered : ~covered) >> b;
+                if (!rest)
+                    break;
+                b += std::countr_zero(rest);
+                if (runStart < 0)
+                    runStart = int(k * 64) + b;
+                else
+                    endRun(int(k * 64) + b);
+            }
+        }
+        if (runStart >= 0)
+            endRun(height);
+    }
+    std::fill(markerRows_.begin(), markerRows_.end(), 0);
+    if (points.empty() || markers.empty())
+        return;
+    if (markers.size() < points.size())
+        markers.resize(points.size(), markers.back());
+    else
+        points.resize(markers.size(), points.back());
+}
+
+} // namespace plotwell
