@@ -2,6 +2,7 @@
 
 #include "frame/error.h"
 #include "frame/polyline_reducer.h"
+#include "frame/vector_clones.h"
 
 #include <algorithm>
 #include <bit>
@@ -25,7 +26,7 @@ inline int rounded(double value)
 // True when every value (and every value less one, for markers) is within the
 // range toPixel takes; NaN is not. For a float the two tests are bounds: the float
 // after -2^30 is -2^30 + 128, and the one after 2^30 is past 2^30 + 1.
-bool inRange(const float* v, size_t n, bool markers)
+inline bool inRange(const float* v, size_t n, bool markers)
 {
     const float lowest = markers ? std::nextafter(-float(kLimit), 0.0f) : -float(kLimit);
     const float highest = float(kLimit);
@@ -33,6 +34,25 @@ bool inRange(const float* v, size_t n, bool markers)
     for (size_t i = 0; i < n; ++i)
         bad += !(v[i] >= lowest && v[i] <= highest);
     return bad == 0;
+}
+
+// The pixels of a block's points and, when `m` is given, of their markers'
+// centres, as pairs of ints; false when a value is out of range.
+PLOTWELL_VECTOR_CLONES bool roundBlock(const float* px, const float* py, size_t count, int* o, int* m)
+{
+    if (!inRange(px, count, m) || !inRange(py, count, m))
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        o[2 * i] = rounded(px[i]);
+        o[2 * i + 1] = rounded(py[i]);
+    }
+    if (m) {
+        for (size_t i = 0; i < count; ++i) {
+            m[2 * i] = rounded(px[i] - 1.0) + 1;
+            m[2 * i + 1] = rounded(py[i] - 1.0) + 1;
+        }
+    }
+    return true;
 }
 
 // Maps the series a block at a time and hands each block's points and, when
@@ -54,18 +74,8 @@ void mapBlocks(const ValueMapping& map, std::span<const double> xs, std::span<co
         map.yBlock(ys.subspan(first, count), py);
         // Nothing is drawn before the whole series is mapped, so an overflow found
         // here ends the series as the first out-of-range point would.
-        if (!inRange(px, count, markers) || !inRange(py, count, markers))
+        if (!roundBlock(px, py, count, o, markers ? m : nullptr))
             throw Error::overflow();
-        for (size_t i = 0; i < count; ++i) {
-            o[2 * i] = rounded(px[i]);
-            o[2 * i + 1] = rounded(py[i]);
-        }
-        if (markers) {
-            for (size_t i = 0; i < count; ++i) {
-                m[2 * i] = rounded(px[i] - 1.0) + 1;
-                m[2 * i + 1] = rounded(py[i] - 1.0) + 1;
-            }
-        }
         sink(points, centres, count);
     }
 }
