@@ -10,6 +10,7 @@ PolylineReducer::PolylineReducer(const QRect& bounds, bool markers) : markers_(m
     if (markers_ && !bounds_.isEmpty()) {
         wordsPerColumn_ = size_t(bounds_.height() + 63) / 64;
         markerRows_.assign(size_t(bounds_.width()) * wordsPerColumn_, 0);
+        lineRows_.assign(size_t(bounds_.width()), {1, 0});
     }
 }
 
@@ -100,6 +101,11 @@ void PolylineReducer::closeStretch()
     // first point over both ends of that run to the last point paints the same.
     const int a = std::min(lo_, lastY_ + 1);
     const int b = std::max(hi_, lastY_ - 1);
+    if (!lineRows_.empty() && x_ >= bounds_.left() && x_ <= bounds_.right()) {
+        auto& rows = lineRows_[size_t(x_ - bounds_.left())];
+        if (b - a > rows.second - rows.first)
+            rows = {a, b};
+    }
     if (lastY_ == b + 1) {
         keep(x_, a);
     } else if (lastY_ == a - 1) {
@@ -125,16 +131,34 @@ void PolylineReducer::finish(std::vector<QPoint>& points, std::vector<QPoint>& m
     markers.swap(keptMarkers_);
     keptMarkers_.clear();
     // Each run of covered rows, as boxes two rows apart (the last one may overlap
-    // the one before).
+    // the one before), leaving out the rows a stretch of the line paints in both
+    // columns of the boxes anyway.
     const int height = bounds_.height();
-    for (size_t c = 0; c < size_t(bounds_.width()) && wordsPerColumn_; ++c) {
+    const int top = bounds_.top();
+    for (size_t c = 1; c < size_t(bounds_.width()) && wordsPerColumn_; ++c) {
         const uint64_t* centres = markerRows_.data() + c * wordsPerColumn_;
         const int x = bounds_.left() + int(c);
+        const int painted0 = std::max(lineRows_[c - 1].first, lineRows_[c].first) - top;
+        const int painted1 = std::min(lineRows_[c - 1].second, lineRows_[c].second) - top;
         int runStart = -1;
+        auto tile = [&](int first, int last, int runEnd) { // rows first..last of a run ending before runEnd
+            if (first == last) {
+                markers.emplace_back(x, top + (first + 1 < runEnd ? first + 1 : first));
+                return;
+            }
+            for (int r = first + 1; r < last; r += 2)
+                markers.emplace_back(x, top + r);
+            markers.emplace_back(x, top + last);
+        };
         auto endRun = [&](int end) { // rows runStart..end - 1
-            for (int r = runStart + 1; r < end - 1; r += 2)
-                markers.emplace_back(x, bounds_.top() + r);
-            markers.emplace_back(x, bounds_.top() + end - 1);
+            if (painted0 > painted1 || painted1 < runStart || painted0 > end - 1) {
+                tile(runStart, end - 1, end);
+            } else {
+                if (runStart < painted0)
+                    tile(runStart, painted0 - 1, end);
+                if (painted1 < end - 1)
+                    tile(painted1 + 1, end - 1, end);
+            }
             runStart = -1;
         };
         for (size_t k = 0; k < wordsPerColumn_; ++k) {
@@ -159,6 +183,7 @@ void PolylineReducer::finish(std::vector<QPoint>& points, std::vector<QPoint>& m
             endRun(height);
     }
     std::fill(markerRows_.begin(), markerRows_.end(), 0);
+    std::fill(lineRows_.begin(), lineRows_.end(), std::pair{1, 0});
     if (points.empty() || markers.empty())
         return;
     if (markers.size() < points.size())

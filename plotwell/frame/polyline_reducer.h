@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace plotwell {
@@ -54,6 +55,8 @@ private:
     QRect bounds_;
     size_t wordsPerColumn_ = 0;
     std::vector<uint64_t> markerRows_; // per centre column, a bit per centre row
+    // Per column, rows a..b one stretch of the line paints there (none: a > b).
+    std::vector<std::pair<int, int>> lineRows_;
     std::vector<QPoint> keptMarkers_;  // the markers outside `bounds`
 };
 
