@@ -1,5 +1,7 @@
 #include "frame/polyline_reducer.h"
 
+#include "frame/vector_clones.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -14,59 +16,89 @@ PolylineReducer::PolylineReducer(const QRect& bounds, bool markers) : markers_(m
     }
 }
 
-void PolylineReducer::add(std::span<const QPoint> points, std::span<const QPoint> markers)
+namespace {
+
+// The least and greatest of `lo`, `hi` and n values.
+PLOTWELL_VECTOR_CLONES void widen(const int* v, size_t n, int& lo, int& hi)
+{
+    int l = lo, h = hi;
+    for (size_t k = 0; k < n; ++k) {
+        l = std::min(l, v[k]);
+        h = std::max(h, v[k]);
+    }
+    lo = l;
+    hi = h;
+}
+
+// The end of the run of values equal to `value` that starts at `from`.
+size_t runEnd(const int* v, size_t from, size_t n, int value)
+{
+    // Eight at a time while all match: most columns hold many points.
+    while (from + 8 <= n) {
+        int differ = 0;
+        for (size_t k = 0; k < 8; ++k)
+            differ |= v[from + k] ^ value;
+        if (differ)
+            break;
+        from += 8;
+    }
+    while (from < n && v[from] == value)
+        ++from;
+    return from;
+}
+
+} // namespace
+
+void PolylineReducer::add(std::span<const int> xs, std::span<const int> ys, std::span<const int> markerXs,
+                          std::span<const int> markerYs)
 {
     if (markers_)
-        addMarkers(markers);
-    const size_t n = points.size();
+        addMarkers(markerXs, markerYs);
+    const size_t n = std::min(xs.size(), ys.size());
     for (size_t i = 0; i < n;) {
-        const QPoint p = points[i];
-        if (!open_ || p.x() != x_) {
+        if (!open_ || xs[i] != x_) {
             closeStretch();
             open_ = true;
             settled_ = false;
-            x_ = p.x();
-            firstY_ = lastY_ = p.y();
+            x_ = xs[i];
+            firstY_ = lastY_ = ys[i];
             ++i;
             continue;
         }
         // The points from i on in this column: all but their last run of equal rows
         // are passed, and so is the open stretch's last row when anything moves.
-        size_t end = i + 1;
-        while (end < n && points[end].x() == x_)
-            ++end;
-        const int last = points[end - 1].y();
+        const size_t end = runEnd(xs.data(), i + 1, n, x_);
+        const int last = ys[end - 1];
         size_t trailing = end - 1;
-        while (trailing > i && points[trailing - 1].y() == last)
+        while (trailing > i && ys[trailing - 1] == last)
             --trailing;
         if (trailing > i || last != lastY_) {
             settle(lastY_);
-            int lo = lo_, hi = hi_;
-            for (size_t k = i; k < trailing; ++k) {
-                lo = std::min(lo, points[k].y());
-                hi = std::max(hi, points[k].y());
-            }
-            lo_ = lo;
-            hi_ = hi;
+            widen(ys.data() + i, trailing - i, lo_, hi_);
             lastY_ = last;
         }
         i = end;
     }
 }
 
-void PolylineReducer::addMarkers(std::span<const QPoint> markers)
+void PolylineReducer::addMarkers(std::span<const int> xs, std::span<const int> ys)
 {
     // A centre whose box (columns cx - 1..cx, rows cy - 1..cy) lies inside the
     // bounds sets its bit; the rows a column's boxes cover are read off later.
-    const int left = bounds_.left() + 1, right = bounds_.right();
-    const int top = bounds_.top() + 1, bottom = bounds_.bottom();
-    for (const QPoint m : markers) {
-        if (m.x() < left || m.x() > right || m.y() < top || m.y() > bottom) {
-            keptMarkers_.push_back(m);
+    const auto columns = uint64_t(bounds_.width() - 1), rows = uint64_t(bounds_.height() - 1);
+    const int64_t left = bounds_.left() + 1, top = bounds_.top() + 1;
+    const size_t n = std::min(xs.size(), ys.size());
+    uint64_t* const bits = markerRows_.data();
+    const size_t words = wordsPerColumn_;
+    for (size_t i = 0; i < n; ++i) {
+        const auto column = uint64_t(xs[i] - left); // wraps round when left of the bounds
+        const auto row = uint64_t(ys[i] - top);
+        if (column >= columns || row >= rows) [[unlikely]] {
+            keptMarkers_.emplace_back(xs[i], ys[i]);
             continue;
         }
-        const auto row = size_t(m.y() - bounds_.top());
-        markerRows_[size_t(m.x() - bounds_.left()) * wordsPerColumn_ + row / 64] |= uint64_t(1) << (row % 64);
+        const uint64_t r = row + 1;
+        bits[(column + 1) * words + r / 64] |= uint64_t(1) << (r % 64);
     }
 }
 

@@ -29,9 +29,10 @@ public:
     // as they are.
     PolylineReducer(const QRect& bounds, bool markers);
 
-    // The next points of the series and, with markers, their markers' centres
-    // (as many as the points).
-    void add(std::span<const QPoint> points, std::span<const QPoint> markers);
+    // The next points of the series, by column and row, and with markers their
+    // markers' centres (as many as the points).
+    void add(std::span<const int> xs, std::span<const int> ys, std::span<const int> markerXs,
+             std::span<const int> markerYs);
 
     // The reduced series. With markers, `markers` is as long as `points` (the
     // shorter one is padded with repeats of its last element, which paint
@@ -39,7 +40,7 @@ public:
     void finish(std::vector<QPoint>& points, std::vector<QPoint>& markers);
 
 private:
-    void addMarkers(std::span<const QPoint> markers);
+    void addMarkers(std::span<const int> xs, std::span<const int> ys);
     void settle(int y);
     void closeStretch();
     void keep(int x, int y);

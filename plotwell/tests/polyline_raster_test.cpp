@@ -212,10 +212,25 @@ QImage drawOneByOne(const Series& line, const Series& markers)
     return image;
 }
 
+// Hands the points (and markers) to the reducer as columns and rows.
+void addTo(PolylineReducer& reducer, std::span<const QPoint> points, std::span<const QPoint> markers)
+{
+    std::vector<int> xs, ys, markerXs, markerYs;
+    for (const QPoint& p : points) {
+        xs.push_back(p.x());
+        ys.push_back(p.y());
+    }
+    for (const QPoint& m : markers) {
+        markerXs.push_back(m.x());
+        markerYs.push_back(m.y());
+    }
+    reducer.add(xs, ys, markerXs, markerYs);
+}
+
 Series reduced(const Series& points)
 {
     PolylineReducer reducer(QRect(QPoint(0, 0), kImageSize), false);
-    reducer.add(points, {});
+    addTo(reducer, points, {});
     Series out, markers;
     reducer.finish(out, markers);
     return out;
@@ -237,8 +252,8 @@ TEST_P(PolylineRasterTest, TheReducedSeriesPaintsTheSamePixels)
         PolylineReducer reducer(bounds, markers);
         const size_t half = points.size() / 2; // in two parts, as blocks arrive
         for (const auto& [from, count] : {std::pair{size_t(0), half}, std::pair{half, points.size() - half}})
-            reducer.add(std::span(points).subspan(from, count),
-                        markers ? std::span(centres).subspan(from, count) : std::span<const QPoint>());
+            addTo(reducer, std::span(points).subspan(from, count),
+                  markers ? std::span(centres).subspan(from, count) : std::span<const QPoint>());
         Series reducedPoints, reducedMarkers;
         reducer.finish(reducedPoints, reducedMarkers);
         EXPECT_EQ(reducedMarkers.size(), markers ? reducedPoints.size() : 0u);
