@@ -52,9 +52,8 @@ size_t runEnd(const int* v, size_t from, size_t n, int value)
 void PolylineReducer::add(std::span<const int> xs, std::span<const int> ys, std::span<const int> markerXs,
                           std::span<const int> markerYs)
 {
-    if (markers_)
-        addMarkers(markerXs, markerYs);
     const size_t n = std::min(xs.size(), ys.size());
+    const bool markers = markers_ && markerXs.size() >= n && markerYs.size() >= n;
     for (size_t i = 0; i < n;) {
         if (!open_ || xs[i] != x_) {
             closeStretch();
@@ -62,6 +61,8 @@ void PolylineReducer::add(std::span<const int> xs, std::span<const int> ys, std:
             settled_ = false;
             x_ = xs[i];
             firstY_ = lastY_ = ys[i];
+            if (markers)
+                addMarkers(markerXs.subspan(i, 1), markerYs.subspan(i, 1), {});
             ++i;
             continue;
         }
@@ -77,11 +78,19 @@ void PolylineReducer::add(std::span<const int> xs, std::span<const int> ys, std:
             widen(ys.data() + i, trailing - i, lo_, hi_);
             lastY_ = last;
         }
+        if (markers) {
+            // The rows this stretch has passed and the stretch before it, one column
+            // to the left, painted: a box wholly on them adds nothing.
+            PaintedRows both;
+            if (settled_ && before_.x == x_ - 1)
+                both = {x_, std::max(lo_, before_.top), std::min(hi_, before_.bottom)};
+            addMarkers(markerXs.subspan(i, end - i), markerYs.subspan(i, end - i), both);
+        }
         i = end;
     }
 }
 
-void PolylineReducer::addMarkers(std::span<const int> xs, std::span<const int> ys)
+void PolylineReducer::addMarkers(std::span<const int> xs, std::span<const int> ys, PaintedRows painted)
 {
     // A centre whose box (columns cx - 1..cx, rows cy - 1..cy) lies inside the
     // bounds sets its bit; the rows a column's boxes cover are read off later.
@@ -91,6 +100,8 @@ void PolylineReducer::addMarkers(std::span<const int> xs, std::span<const int> y
     uint64_t* const bits = markerRows_.data();
     const size_t words = wordsPerColumn_;
     for (size_t i = 0; i < n; ++i) {
+        if (xs[i] == painted.x && ys[i] - 1 >= painted.top && ys[i] <= painted.bottom)
+            continue;
         const auto column = uint64_t(xs[i] - left); // wraps round when left of the bounds
         const auto row = uint64_t(ys[i] - top);
         if (column >= columns || row >= rows) [[unlikely]] {
@@ -133,6 +144,7 @@ void PolylineReducer::closeStretch()
     // first point over both ends of that run to the last point paints the same.
     const int a = std::min(lo_, lastY_ + 1);
     const int b = std::max(hi_, lastY_ - 1);
+    before_ = {x_, a, b};
     if (!lineRows_.empty() && x_ >= bounds_.left() && x_ <= bounds_.right()) {
         auto& rows = lineRows_[size_t(x_ - bounds_.left())];
         if (b - a > rows.second - rows.first)

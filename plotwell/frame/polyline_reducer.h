@@ -40,7 +40,14 @@ public:
     void finish(std::vector<QPoint>& points, std::vector<QPoint>& markers);
 
 private:
-    void addMarkers(std::span<const int> xs, std::span<const int> ys);
+    // Rows top..bottom that the line paints in column x and in column x - 1.
+    struct PaintedRows {
+        int x = 0;
+        int top = 1, bottom = 0;
+    };
+
+    // Markers whose box lies wholly on `painted` are left out.
+    void addMarkers(std::span<const int> xs, std::span<const int> ys, PaintedRows painted);
     void settle(int y);
     void closeStretch();
     void keep(int x, int y);
@@ -51,6 +58,8 @@ private:
     bool settled_ = false;
     int x_ = 0, firstY_ = 0, lastY_ = 0, lo_ = 0, hi_ = 0;
     std::vector<QPoint> points_;
+    // The rows the last closed stretch painted in its column (none: top > bottom).
+    PaintedRows before_;
 
     bool markers_;
     QRect bounds_;
