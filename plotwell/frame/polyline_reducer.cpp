@@ -94,7 +94,9 @@ void PolylineReducer::addMarkers(std::span<const int> xs, std::span<const int> y
 {
     // A centre whose box (columns cx - 1..cx, rows cy - 1..cy) lies inside the
     // bounds sets its bit; the rows a column's boxes cover are read off later.
-    const auto columns = uint64_t(bounds_.width() - 1), rows = uint64_t(bounds_.height() - 1);
+    // No bounds, no collected markers: every one is kept.
+    const auto columns = markerRows_.empty() ? 0 : uint64_t(bounds_.width() - 1);
+    const auto rows = markerRows_.empty() ? 0 : uint64_t(bounds_.height() - 1);
     const int64_t left = bounds_.left() + 1, top = bounds_.top() + 1;
     const size_t n = std::min(xs.size(), ys.size());
     uint64_t* const bits = markerRows_.data();

@@ -246,9 +246,14 @@ TEST_P(PolylineRasterTest, TheReducedSeriesPaintsTheSamePixels)
     Series centres = points;
     for (size_t i = 0; i < centres.size(); i += 7)
         centres[i] += QPoint(i % 2 ? 1 : 0, i % 3 ? 0 : 1);
-    const QRect bounds(QPoint(0, 0), kImageSize);
-    for (const bool markers : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << "markers " << markers);
+    // The image, a part of it (markers beyond are kept as they are) and nothing.
+    const std::pair<QRect, bool> runs[] = {{QRect(QPoint(0, 0), kImageSize), false},
+                                           {QRect(QPoint(0, 0), kImageSize), true},
+                                           {QRect(30, 20, 100, 60), true},
+                                           {QRect(), true}};
+    for (const auto& [bounds, markers] : runs) {
+        SCOPED_TRACE(::testing::Message() << "markers " << markers << " bounds " << bounds.width() << "x"
+                                          << bounds.height());
         PolylineReducer reducer(bounds, markers);
         const size_t half = points.size() / 2; // in two parts, as blocks arrive
         for (const auto& [from, count] : {std::pair{size_t(0), half}, std::pair{half, points.size() - half}})
