@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <unordered_map>
 
 namespace plotwell {
 
@@ -23,9 +27,7 @@ bool incrementAt(QByteArray& digits, qsizetype at)
     return true;
 }
 
-} // namespace
-
-QString formatAxisLabel(double value, int decimals, QChar decimalPoint)
+QString composeAxisLabel(double value, int decimals, QChar decimalPoint)
 {
     if (!std::isfinite(value))
         return QString::number(value);
@@ -70,6 +72,35 @@ QString formatAxisLabel(double value, int decimals, QChar decimalPoint)
     if (decimals > 0)
         out += decimalPoint + QString::fromLatin1(fraction);
     return out;
+}
+
+struct LabelKey {
+    uint64_t valueBits;
+    int decimals;
+    char16_t point;
+    bool operator==(const LabelKey&) const = default;
+};
+
+struct LabelKeyHash {
+    size_t operator()(const LabelKey& k) const
+    {
+        return std::hash<uint64_t>()(k.valueBits) ^ (size_t(k.decimals) << 17) ^ (size_t(k.point) << 40);
+    }
+};
+
+} // namespace
+
+QString formatAxisLabel(double value, int decimals, QChar decimalPoint)
+{
+    // Every redraw formats the same few labels again, so the texts are kept, by the
+    // value's bits, the places and the point; a few hundred at most, per thread.
+    thread_local std::unordered_map<LabelKey, QString, LabelKeyHash> kept;
+    const LabelKey key{std::bit_cast<uint64_t>(value), decimals, decimalPoint.unicode()};
+    if (const auto it = kept.find(key); it != kept.end())
+        return it->second;
+    if (kept.size() >= 512)
+        kept.clear();
+    return kept.emplace(key, composeAxisLabel(value, decimals, decimalPoint)).first->second;
 }
 
 } // namespace plotwell

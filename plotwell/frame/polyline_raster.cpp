@@ -3,10 +3,13 @@
 #include "frame/painter_conventions.h"
 #include "frame/painter_state_guard.h"
 
+#include <QImage>
 #include <QLine>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -114,11 +117,84 @@ public:
         }
     }
 
+    // Writes `pixel` into every set row of the image's pixels (32 bits each), which
+    // must cover the clip. The mask is read 64 columns by 64 rows at a time and
+    // turned row-major, so the image is written row by row: a column at a time
+    // would touch a new cache line for every pixel.
+    void blit(QImage& image, uint32_t pixel) const
+    {
+        uchar* const bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        const int width = clip_.width();
+        std::array<uint64_t, 64> block;
+        for (size_t k = 0; k < wordsPerColumn_; ++k) {
+            for (int x0 = 0; x0 < width; x0 += 64) {
+                const int columns = std::min(64, width - x0);
+                uint64_t any = 0;
+                for (int c = 0; c < 64; ++c) {
+                    block[size_t(c)] = c < columns ? bits_[size_t(x0 + c) * wordsPerColumn_ + k] : 0;
+                    any |= block[size_t(c)];
+                }
+                if (!any)
+                    continue;
+                transpose(block);
+                const int top = clip_.top() + int(k * 64);
+                const int rows = std::min(64, clip_.bottom() + 1 - top);
+                for (int r = 0; r < rows; ++r) {
+                    uint64_t w = block[size_t(r)];
+                    auto* line = reinterpret_cast<uint32_t*>(bits + (top + r) * stride) + clip_.left() + x0;
+                    while (w) {
+                        const int first = std::countr_zero(w);
+                        const int end = first + std::countr_one(w >> first);
+                        std::fill(line + first, line + end, pixel);
+                        w = end < 64 ? w & (~uint64_t(0) << end) : 0;
+                    }
+                }
+            }
+        }
+    }
+
 private:
+    // Bit r of word c becomes bit c of word r.
+    static void transpose(std::array<uint64_t, 64>& a)
+    {
+        uint64_t mask = 0x00000000FFFFFFFFull;
+        for (int j = 32; j != 0; j >>= 1, mask ^= mask << j) {
+            for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+                const uint64_t t = ((a[size_t(k)] >> j) ^ a[size_t(k | j)]) & mask;
+                a[size_t(k)] ^= t << j;
+                a[size_t(k | j)] ^= t;
+            }
+        }
+    }
+
     QRect clip_;
     size_t wordsPerColumn_;
     std::vector<uint64_t> bits_;
 };
+
+// The image `painter` paints on, when writing a pixel value into it gives exactly
+// what filling with the opaque `color` through the painter gives: a raster engine on
+// an unshared 32-bit image, no transform, no opacity, plain source-over and no
+// system clip; the clip `clip` must lie inside the image. Anything else (a picture
+// file, a printer, a scaled painter) is filled through the painter.
+QImage* directTarget(QPainter& painter, const QRect& clip, const QColor& color)
+{
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image || color.alpha() != 255)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    const bool plain32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                         format == QImage::Format_ARGB32_Premultiplied;
+    QPaintEngine* engine = painter.paintEngine();
+    if (!plain32 || !image->isDetached() || image->devicePixelRatio() != 1.0 || !engine ||
+        engine->type() != QPaintEngine::Raster || !engine->systemClip().isEmpty() ||
+        painter.combinedTransform().type() != QTransform::TxNone || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver || !image->rect().contains(clip))
+        return nullptr;
+    return image;
+}
 
 }  // namespace
 
@@ -156,6 +232,20 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
     auto addLine = [&](QPoint from, QPoint to, bool toPaintedLater) {
         const qint64 dx = qint64(to.x()) - from.x();
         const qint64 dy = qint64(to.y()) - from.y();
+        if (std::llabs(dx) == 1 && clip.contains(from) && clip.contains(to)) {
+            // One column across: the minor coordinate is truncated, so a line to the
+            // right keeps to its first column and one to the left leaves it after
+            // its first pixel.
+            const int down = dy > 0 ? 1 : -1;
+            if (dx > 0) {
+                collector.add(from.x(), std::min(from.y(), to.y() + 1), std::max(from.y(), to.y() - 1));
+            } else {
+                collector.add(from.x(), from.y(), from.y());
+                if (std::llabs(dy) > 1)
+                    collector.add(to.x(), std::min(from.y() + down, to.y() - down), std::max(from.y() + down, to.y() - down));
+            }
+            return;
+        }
         const bool xMajor = std::llabs(dx) >= std::llabs(dy);
         const qint64 major = xMajor ? dx : dy;
         if (major > 0) {
@@ -207,7 +297,10 @@ void drawHairlinePolyline(QPainter& painter, std::span<const QPoint> points,
     }
     if (!lines.empty())
         painter.drawLines(lines.data(), int(lines.size()));
-    collector.forEachRun([&](const QRect& run) { painter.fillRect(run, color); });
+    if (QImage* image = directTarget(painter, clip, color))
+        collector.blit(*image, color.rgba());
+    else
+        collector.forEachRun([&](const QRect& run) { painter.fillRect(run, color); });
 }
 
 }  // namespace plotwell

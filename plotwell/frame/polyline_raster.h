@@ -3,8 +3,10 @@
 // A series of many points with X increasing puts hundreds of points into each
 // pixel column. Every segment that begins and ends in one column covers a
 // vertical run of it, and the 2x2 markers cover short runs of two columns, so
-// the union of all of them is a handful of runs per column. Those runs are
-// filled directly; only segments that change column are drawn as lines. The
+// the union of all of them is a handful of runs per column. Those runs (and
+// the segments one column across) are filled directly, written straight into
+// the pixels when the painter paints an unshared 32-bit image with nothing in
+// between; only the other segments that change column are drawn as lines. The
 // pixels are exactly those of drawing each segment with drawLineExcludingEnd
 // and each marker with drawBoxOutline, one by one, under the same clip.
 #pragma once

@@ -130,15 +130,28 @@ private:
         const bool showMarkers = p_.ShowMarkers;
         std::vector<QPoint> points;
         std::vector<QPoint> markers;
+        const QRect bounds(QPoint(0, 0), canvas_.size());
         for (const auto& s : scene_.series->series()) {
             canvas_.setPenColor(s->Color().value);
             const Ref<lngrfPointCol> collection = s->Points();
-            mapSeries(map_, collection->xs(), collection->ys(), points, showMarkers ? &markers : nullptr);
+            std::vector<QPoint>* const markersOut = showMarkers ? &markers : nullptr;
+            if (!fill && drawsHairline(*s))
+                mapSeriesReduced(map_, collection->xs(), collection->ys(), bounds, points, markersOut);
+            else
+                mapSeries(map_, collection->xs(), collection->ys(), points, markersOut);
             if (fill)
                 drawFilledSeries(*s, points, markers);
             else
                 drawPlainSeries(*s, points, markers);
         }
+    }
+
+    // A solid one-pixel line, whose pixels do not depend on how its path is cut
+    // into segments.
+    bool drawsHairline(const lngrfSeriesEl& s) const
+    {
+        const auto style = PenStyle(s.DrawStyle());
+        return p_.DrawWidth <= 1 && (style == PenStyle::Solid || style == PenStyle::InsideFrame);
     }
 
     // Markers and segments in one colour: their order does not matter, and the

@@ -6,6 +6,7 @@
 #include "value_mapping.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <span>
 #include <vector>
@@ -18,5 +19,12 @@ namespace plotwell {
 // anything is drawn, when a pixel lies beyond what toPixel takes.
 void mapSeries(const ValueMapping& map, std::span<const double> xs, std::span<const double> ys,
                std::vector<QPoint>& points, std::vector<QPoint>* markers);
+
+// The same for a solid one-pixel pen, reduced by PolylineReducer over `bounds` (the
+// canvas): a series that paints the same pixels with a few points per column.
+// With markers, `markers` is as long as `points` but no longer the centres of
+// the same points.
+void mapSeriesReduced(const ValueMapping& map, std::span<const double> xs, std::span<const double> ys,
+                      const QRect& bounds, std::vector<QPoint>& points, std::vector<QPoint>* markers);
 
 } // namespace plotwell

@@ -1,5 +1,7 @@
 #include "value_mapping.h"
 
+#include "frame/vector_clones.h"
+
 #include <algorithm>
 
 namespace plotwell {
@@ -13,7 +15,7 @@ ValueMapping::ValueMapping(const LineGraphProperties& p, const LineGraphLayout& 
 // The loops below repeat x() and y() step by step, with the tests that do not
 // change from value to value taken out (a reversed axis: minX - v is exactly
 // -(v - minX)), so that the compiler can vectorise them.
-void ValueMapping::xBlock(std::span<const double> values, float* out) const
+PLOTWELL_VECTOR_CLONES void ValueMapping::xBlock(std::span<const double> values, float* out) const
 {
     const double sign = reversedX_ ? -1.0 : 1.0;
     const float left = float(GL_);
@@ -30,7 +32,7 @@ void ValueMapping::xBlock(std::span<const double> values, float* out) const
     }
 }
 
-void ValueMapping::yBlock(std::span<const double> values, float* out) const
+PLOTWELL_VECTOR_CLONES void ValueMapping::yBlock(std::span<const double> values, float* out) const
 {
     if (yRange_ == 0) {
         std::fill(out, out + values.size(), float(H_));

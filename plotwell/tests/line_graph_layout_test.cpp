@@ -432,5 +432,20 @@ TEST(AxisLabelFormat, PatternsAndRounding)
     EXPECT_EQ(formatAxisLabel(1.5, 1, QLatin1Char(',')), QStringLiteral("1,5"));
 }
 
+// The texts are kept from call to call: the same value with other places or
+// another point is another text, and zero and minus zero are both "0".
+TEST(AxisLabelFormat, AKeptTextIsOnlyForItsPlacesAndPoint)
+{
+    const QChar dot = QLatin1Char('.'), comma = QLatin1Char(',');
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(formatAxisLabel(2.25, 1, dot), QStringLiteral("2.3"));
+        EXPECT_EQ(formatAxisLabel(2.25, 1, comma), QStringLiteral("2,3"));
+        EXPECT_EQ(formatAxisLabel(2.25, 0, dot), QStringLiteral("2"));
+        EXPECT_EQ(formatAxisLabel(2.25, 2, dot), QStringLiteral("2.25"));
+        EXPECT_EQ(formatAxisLabel(0.0, 1, dot), QStringLiteral("0.0"));
+        EXPECT_EQ(formatAxisLabel(-0.0, 1, dot), QStringLiteral("0.0"));
+    }
+}
+
 } // namespace
 } // namespace plotwell::test

@@ -2,6 +2,7 @@
 // marker one by one paints, whatever the shape of the series.
 #include "frame/painter_conventions.h"
 #include "frame/polyline_raster.h"
+#include "frame/polyline_reducer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -198,6 +199,76 @@ TEST_P(PolylineRasterTest, PaintsTheSamePixelsAsThePlainLoop)
     }
 }
 
+// Each segment and then each marker box (around its own centre) with its own call.
+QImage drawOneByOne(const Series& line, const Series& markers)
+{
+    QImage image = blankImage();
+    QPainter painter(&image);
+    painter.setPen(hairlinePen(kInk));
+    for (std::size_t i = 1; i < line.size(); ++i)
+        drawLineExcludingEnd(painter, line[i - 1], line[i]);
+    for (const QPoint& m : markers)
+        drawBoxOutline(painter, m.x() - 1, m.y() - 1, m.x() + 1, m.y() + 1);
+    return image;
+}
+
+// Hands the points (and markers) to the reducer as columns and rows.
+void addTo(PolylineReducer& reducer, std::span<const QPoint> points, std::span<const QPoint> markers)
+{
+    std::vector<int> xs, ys, markerXs, markerYs;
+    for (const QPoint& p : points) {
+        xs.push_back(p.x());
+        ys.push_back(p.y());
+    }
+    for (const QPoint& m : markers) {
+        markerXs.push_back(m.x());
+        markerYs.push_back(m.y());
+    }
+    reducer.add(xs, ys, markerXs, markerYs);
+}
+
+Series reduced(const Series& points)
+{
+    PolylineReducer reducer(QRect(QPoint(0, 0), kImageSize), false);
+    addTo(reducer, points, {});
+    Series out, markers;
+    reducer.finish(out, markers);
+    return out;
+}
+
+// The reduced series, drawn segment by segment and marker by marker, paints what
+// the whole series paints.
+TEST_P(PolylineRasterTest, TheReducedSeriesPaintsTheSamePixels)
+{
+    std::mt19937 rng(20240611);
+    const Series points = GetParam().make(rng);
+    // Marker centres one off their points now and then, as at exact halves.
+    Series centres = points;
+    for (size_t i = 0; i < centres.size(); i += 7)
+        centres[i] += QPoint(i % 2 ? 1 : 0, i % 3 ? 0 : 1);
+    // The image, a part of it (markers beyond are kept as they are) and nothing.
+    const std::pair<QRect, bool> runs[] = {{QRect(QPoint(0, 0), kImageSize), false},
+                                           {QRect(QPoint(0, 0), kImageSize), true},
+                                           {QRect(30, 20, 100, 60), true},
+                                           {QRect(), true}};
+    for (const auto& [bounds, markers] : runs) {
+        SCOPED_TRACE(::testing::Message() << "markers " << markers << " bounds " << bounds.width() << "x"
+                                          << bounds.height());
+        PolylineReducer reducer(bounds, markers);
+        const size_t half = points.size() / 2; // in two parts, as blocks arrive
+        for (const auto& [from, count] : {std::pair{size_t(0), half}, std::pair{half, points.size() - half}})
+            addTo(reducer, std::span(points).subspan(from, count),
+                  markers ? std::span(centres).subspan(from, count) : std::span<const QPoint>());
+        Series reducedPoints, reducedMarkers;
+        reducer.finish(reducedPoints, reducedMarkers);
+        EXPECT_EQ(reducedMarkers.size(), markers ? reducedPoints.size() : 0u);
+
+        const QImage whole = drawOneByOne(points, markers ? centres : Series());
+        ASSERT_GT(paintedPixels(whole), 100);
+        EXPECT_EQ(differingPixels(whole, drawOneByOne(reducedPoints, reducedMarkers)), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Series, PolylineRasterTest,
                          ::testing::Values(Case{"RandomWalk", randomWalk},
                                            Case{"MonotoneRandomY", monotoneRandomY},
@@ -235,6 +306,25 @@ TEST(PolylineRaster, AStretchAtTheEndPaintsItsLastPointOnlyWhenItPassedIt)
     }
 }
 
+// A series that ends in a column ends with that column's stretch, which paints
+// its last point only when it passed it before: the reduced stretch must too.
+TEST(PolylineRaster, TheReducedLastStretchPaintsItsLastPointAsTheWholeOneDoes)
+{
+    const Series rows[] = {
+        {{5, 5}, {5, 9}, {5, 3}, {5, 9}},         // back to its lowest row
+        {{5, 9}, {5, 3}, {5, 7}, {5, 3}},         // back to its highest row
+        {{5, 5}, {5, 12}, {5, 9}, {5, 9}},        // inside, then repeated
+        {{5, 5}, {5, 9}, {5, 9}},                 // arrives at its lowest row
+        {{5, 9}, {5, 5}},                         // arrives at its highest row
+        {{2, 7}, {5, 7}, {5, 7}, {5, 3}, {5, 3}}, // arrives, moves up, repeats
+        {{5, 7}, {5, 7}},                         // never moves
+    };
+    for (const Series& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "ends at " << row.back().y() << " after " << row.size() << " points");
+        EXPECT_EQ(differingPixels(drawOneByOne(row, {}), drawOneByOne(reduced(row), {})), 0);
+    }
+}
+
 TEST(PolylineRaster, LeavesThePainterAsItWas)
 {
     QImage image = blankImage();
@@ -245,6 +335,55 @@ TEST(PolylineRaster, LeavesThePainterAsItWas)
     drawHairlinePolyline(painter, points, QRect(0, 0, 30, 30), kInk, PolylineMarkers::On);
     EXPECT_EQ(painter.pen(), pen);
     EXPECT_FALSE(painter.hasClipping());
+}
+
+}  // namespace
+}  // namespace plotwell
+
+namespace plotwell {
+namespace {
+
+// Lines one column across, short and as tall as the image, either way, inside
+// the clip: the fast path sets their pixels itself.
+TEST(PolylineRaster, LinesOneColumnAcrossPaintWhatThePainterPaints)
+{
+    const QRect clip(QPoint(0, 0), kImageSize);
+    for (int dx : {1, -1}) {
+        for (int dy = -159; dy <= 159; ++dy) {
+            const Series points{{120, dy < 0 ? 159 : 0}, {120 + dx, (dy < 0 ? 159 : 0) + dy}};
+            const QImage plain = drawPlain(points, clip, PolylineMarkers::Off);
+            EXPECT_EQ(differingPixels(plain, drawFast(points, clip, PolylineMarkers::Off)), 0) << dx << "," << dy;
+        }
+    }
+}
+
+// A painter that cannot be bypassed (a 24-bit image, a translated painter) gets
+// the same pixels through its own fills.
+TEST(PolylineRaster, FillsThroughThePainterWhereItCannotWriteTheImage)
+{
+    std::mt19937 rng(5);
+    const Series points = noisySine(rng);
+    const QRect clip(QPoint(0, 0), kImageSize);
+    const QImage plain = drawPlain(points, clip, PolylineMarkers::On);
+
+    QImage narrow(kImageSize, QImage::Format_RGB888);
+    narrow.fill(kBack);
+    {
+        QPainter painter(&narrow);
+        drawHairlinePolyline(painter, points, clip, kInk, PolylineMarkers::On);
+    }
+    EXPECT_EQ(differingPixels(plain, narrow.convertToFormat(QImage::Format_RGB32)), 0);
+
+    QImage shifted = blankImage();
+    {
+        QPainter painter(&shifted);
+        painter.translate(-10, 0);
+        std::vector<QPoint> moved = points;
+        for (QPoint& p : moved)
+            p.rx() += 10;
+        drawHairlinePolyline(painter, moved, clip.translated(10, 0), kInk, PolylineMarkers::On);
+    }
+    EXPECT_EQ(differingPixels(plain, shifted), 0);
 }
 
 }  // namespace
