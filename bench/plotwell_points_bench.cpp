@@ -1,9 +1,9 @@
 // Cost of Points.Add with DoUpdate False (the way hosts load data) and of the bulk
 // AddPoints, in time per point and in resident bytes per point, beside a plain
-// vector of (x, y) pairs as the floor. Each fill starts on memory the allocator has
-// given back, as a fresh load does, so first-touch page faults are part of the cost.
-// The points' memory is counted as resident bytes: large series are mapped outside
-// the heap, where the heap's statistics do not see them.
+// vector of (x, y) pairs as the floor, filled the same way. The points' memory is
+// counted as resident bytes (on the first fill, after the allocator gave back what
+// was free): large series are mapped outside the heap, where the heap's statistics
+// do not see them.
 #include "line/line_graph.h"
 
 #include <QApplication>
@@ -50,12 +50,16 @@ void addPoints(benchmark::State& state, Fill fill)
         ys[i] = i * 0.5;
     }
     double residentPerPoint = 0;
+    // Resident memory is measured on the first fill only: giving memory back
+    // to the system before every timed fill would charge each one the first
+    // touch of its pages, which the vector floor below does not pay either.
+    bool measureMemory = true;
     for (auto _ : state) {
         state.PauseTiming();
         auto graph = std::make_unique<plotwell::LineGraph>();
         graph->setDoUpdate(false);
         auto points = graph->Series()->Add(QStringLiteral("s"))->Points();
-        const size_t residentBefore = residentBytes();
+        const size_t residentBefore = measureMemory ? residentBytes() : 0;
         state.ResumeTiming();
         if (fill == Fill::Bulk)
             points->AddPoints(xs, ys);
@@ -63,8 +67,10 @@ void addPoints(benchmark::State& state, Fill fill)
             for (int i = 0; i < n; ++i)
                 points->Add(xs[i], ys[i]);
         state.PauseTiming();
-        residentPerPoint = double(residentBytes()) - double(residentBefore);
-        residentPerPoint /= n;
+        if (measureMemory) {
+            residentPerPoint = (double(residentBytes()) - double(residentBefore)) / n;
+            measureMemory = false;
+        }
         graph.reset();
         state.ResumeTiming();
     }
