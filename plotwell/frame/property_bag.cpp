@@ -41,6 +41,21 @@ std::optional<QString> unquoted(const QString& s)
     return out;
 }
 
+// A font's description that reads back to a font with the same description.
+// Qt writes spacings to six digits but keeps them in 1/64 pixel steps, so a
+// description can read back a step lower, and each save would move the font.
+QString fontText(const QFont& font)
+{
+    QString text = font.toString();
+    for (int i = 0; i < 4; ++i) {
+        QFont reread;
+        if (!reread.fromString(text) || reread.toString() == text)
+            break;
+        text = reread.toString();
+    }
+    return text;
+}
+
 QString valueText(const Variant& v)
 {
     switch (v.type()) {
@@ -52,7 +67,7 @@ QString valueText(const Variant& v)
     case Variant::Type::Date: return QStringLiteral("date ") + QString::number(v.peek<Date>()->days, 'g', 17);
     case Variant::Type::Colour:
         return QStringLiteral("colour 0x") + QStringLiteral("%1").arg(v.peek<Colour>()->value, 8, 16, QLatin1Char('0')).toUpper();
-    case Variant::Type::Font: return QStringLiteral("font ") + QuotedPropertyText(v.peek<QFont>()->toString());
+    case Variant::Type::Font: return QStringLiteral("font ") + QuotedPropertyText(fontText(*v.peek<QFont>()));
     case Variant::Type::Picture: {
         QByteArray png;
         QBuffer buffer(&png);

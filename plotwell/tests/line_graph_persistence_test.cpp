@@ -133,6 +133,18 @@ TEST(PropertyFile, EveryValueTypeSurvivesTheFile)
         EXPECT_EQ(loaded.ReadProperty(k, Variant()), v) << k.toStdString();
 }
 
+// Qt keeps letter spacing in 1/64 pixel steps but writes it to six digits: the
+// font a file reads must write back the same text, or every save moves it.
+TEST(PropertyFile, AFontWritesWhatItReadsBack)
+{
+    FilePropertyBag first;
+    first.fromText(QStringLiteral("Font = font \"DejaVu Sans,71,-1,5,70,0,0,0,0,0,0,0,17.7777777,0,10,1\"\n"));
+    const QString written = first.toText();
+    FilePropertyBag second;
+    second.fromText(written);
+    EXPECT_EQ(second.toText(), written);
+}
+
 TEST(PropertyFile, ASaveThatCannotBeWrittenLeavesNoFile)
 {
     QTemporaryDir dir;
