@@ -62,7 +62,11 @@ void CanvasImage::setUpPainter()
     painter_.setClipRect(rect_, Qt::IntersectClip);
 }
 
-CanvasImage::~CanvasImage() = default;
+CanvasImage::~CanvasImage()
+{
+    if (!fills_.empty())
+        fills_.flush(pixels_);
+}
 
 QSize CanvasImage::size() const
 {
@@ -89,14 +93,36 @@ void CanvasImage::fill(const QRect& area, const Resolved& colour)
 {
     // The canvas never changes the painter's transform, composition or
     // opacity, and between its calls clips only to the image (narrower clips
-    // are scoped to a call), so an opaque fill is one value copied into rows.
-    // Measured: Qt's own fill is the faster one for large areas and for tall
-    // columns, its call the slower one for the small boxes a chart is made of.
-    constexpr int kSmall = 32;
-    if (pixels_ && colour.opaque && std::abs(area.width()) <= kSmall && std::abs(area.height()) <= kSmall)
-        pixels_.fill(area, colour.rgb);
-    else
-        painter_.fillRect(area, colour.colour);
+    // are scoped to a call), so an opaque fill is one value copied into rows,
+    // which can wait in the queue until something else is drawn.
+    if (pixels_ && colour.opaque) {
+        int left, top, right, bottom;
+        if (pixels_.clip(area, left, top, right, bottom))
+            queued(left, top, right, bottom, colour.rgb, colour.rgb);
+        return;
+    }
+    painter().fillRect(area, colour.colour);
+}
+
+void CanvasImage::queued(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
+{
+    fills_.outlined(left, top, right, bottom, pen, inside);
+    if (fills_.full())
+        fills_.flush(pixels_);
+}
+
+QPainter& CanvasImage::painter()
+{
+    if (!fills_.empty())
+        fills_.flush(pixels_);
+    return painter_;
+}
+
+QPainter& CanvasImage::painterWithin(const QRect& region)
+{
+    if (!fills_.empty())
+        fills_.flushWithin(pixels_, region & rect_);
+    return painter_;
 }
 
 bool CanvasImage::drawsHairline() const
@@ -146,9 +172,6 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
                 fill(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
                            QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
                      penColor);
-            } else if (pixels_) {
-                for (QPoint p = from; p != to; p += step)
-                    pixels_.line(p.y())[p.x()] = penColor.rgb;
             } else {
                 for (QPoint p = from; p != to; p += step)
                     fill(QRect(p, QSize(1, 1)), penColor);
@@ -159,11 +182,11 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
     const QPen pen = linePen();
     if (pen.style() == Qt::NoPen || from == to)
         return;
-    painter_.setPen(pen);
+    painter().setPen(pen);
     if (state().penWidth > 1)
-        painter_.drawLine(from, to);
+        painter().drawLine(from, to);
     else
-        drawLineExcludingEnd(painter_, from, to);
+        drawLineExcludingEnd(painter(), from, to);
 }
 
 void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
@@ -189,6 +212,10 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
                     fill(QRect(left, top, w, h), penColor);
                     return;
                 }
+                if (pixels_ && fillColor.opaque) {
+                    queued(left, top, right, bottom, penColor.rgb, fillColor.rgb);
+                    return;
+                }
                 fill(QRect(left, top, w, h), fillColor);
             }
             fill(QRect(left, top, w, 1), penColor);
@@ -211,16 +238,16 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
     }
     if (pen.style() == Qt::NoPen)
         return;
-    painter_.setPen(pen);
-    painter_.setBrush(Qt::NoBrush);
+    painter().setPen(pen);
+    painter().setBrush(Qt::NoBrush);
     if (s.penWidth <= 1) {
-        drawBoxOutline(painter_, left, top, right, bottom);
+        drawBoxOutline(painter(), left, top, right, bottom);
         return;
     }
     // A wide pen is centred on the one-pixel outline; the inside-frame style
     // moves it inward so that it stays within the box.
     const int inset = s.penStyle == PenStyle::InsideFrame ? s.penWidth / 2 : 0;
-    painter_.drawRect(QRect(QPoint(left + inset, top + inset), QPoint(right - 1 - inset, bottom - 1 - inset)));
+    painter().drawRect(QRect(QPoint(left + inset, top + inset), QPoint(right - 1 - inset, bottom - 1 - inset)));
 }
 
 void CanvasImage::drawPolygon(std::span<const QPoint> corners)
@@ -228,13 +255,13 @@ void CanvasImage::drawPolygon(std::span<const QPoint> corners)
     if (corners.empty())
         return;
     const CanvasState& s = state();
-    painter_.setPen(linePen());
+    painter().setPen(linePen());
     if (s.fillStyle == FillStyle::Solid)
-        painter_.setBrush(color(s.fillColor));
+        painter().setBrush(color(s.fillColor));
     else
-        painter_.setBrush(Qt::NoBrush);
-    painter_.drawPolygon(corners.data(), int(corners.size()), Qt::OddEvenFill);
-    painter_.setBrush(Qt::NoBrush);
+        painter().setBrush(Qt::NoBrush);
+    painter().drawPolygon(corners.data(), int(corners.size()), Qt::OddEvenFill);
+    painter().setBrush(Qt::NoBrush);
 }
 
 void CanvasImage::drawPixel(QPoint at)
@@ -246,7 +273,8 @@ void CanvasImage::drawPicture(const QImage& picture, int x, int y, int width, in
 {
     if (width <= 0 || height <= 0 || picture.isNull())
         return;
-    painter_.drawImage(QRect(x, y, width, height), picture);
+    const QRect box(x, y, width, height);
+    painterWithin(box).drawImage(box, picture);
 }
 
 void CanvasImage::drawText(const QString& text, int left, int top, int right, int bottom,
@@ -261,12 +289,14 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
     // No mnemonic flag is passed, so Qt draws an ampersand as itself.
     const QRect box(left, top, right - left, bottom - top);
     const QColor pen = color(state().penColor);
-    if (texts_ && texts_->draw(painter_, pixels_, box, flags, text, state().font, pen))
+    // Text stays inside its box: only the boxes waiting there need writing.
+    QPainter& painter = painterWithin(box);
+    if (texts_ && texts_->draw(painter, pixels_, box, flags, text, state().font, pen))
         return;
-    if (painter_.font() != state().font)
-        painter_.setFont(state().font);
-    painter_.setPen(pen);
-    drawTextInBox(painter_, box, flags, text);
+    if (painter.font() != state().font)
+        painter.setFont(state().font);
+    painter.setPen(pen);
+    drawTextInBox(painter, box, flags, text);
 }
 
 namespace {
@@ -344,7 +374,7 @@ QSize CanvasImage::textSize(const QString& text) const
 void CanvasImage::drawPolyline(std::span<const QPoint> points, std::span<const QPoint> markers)
 {
     if (state().penStyle != PenStyle::Null && drawsHairline()) {
-        drawHairlinePolyline(painter_, points, markers, rect_, color(state().penColor));
+        drawHairlinePolyline(painter(), points, markers, rect_, color(state().penColor));
         return;
     }
     // Styled and wide pens keep the plain path: each segment with the pen,
@@ -353,10 +383,10 @@ void CanvasImage::drawPolyline(std::span<const QPoint> points, std::span<const Q
         drawLine(points[i - 1], points[i]);
     if (markers.empty())
         return;
-    painter_.setPen(hairlinePen(color(state().penColor)));
-    painter_.setBrush(Qt::NoBrush);
+    painter().setPen(hairlinePen(color(state().penColor)));
+    painter().setBrush(Qt::NoBrush);
     for (const QPoint& p : markers)
-        drawBoxOutline(painter_, p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1);
+        drawBoxOutline(painter(), p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1);
 }
 
 }  // namespace plotwell

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/canvas.h"
+#include "frame/fill_queue.h"
 #include "frame/image_pixels.h"
 #include "frame/painter_state_guard.h"
 #include "frame/text_cache.h"
@@ -58,6 +59,13 @@ private:
     // `area` in `colour` as fillRect paints it, an opaque colour written
     // straight into the image's pixels when painting on one.
     void fill(const QRect& area, const Resolved& colour);
+    // A box for the image's pixels (see FillQueue), inside the image.
+    void queued(int left, int top, int right, int bottom, QRgb pen, QRgb inside);
+    // The painter for every other drawing: the boxes waiting are written first,
+    // so that everything lands in the order it was drawn; for a drawing that
+    // stays inside `region`, only what they paint there.
+    QPainter& painter();
+    QPainter& painterWithin(const QRect& region);
     // The pen for lines and outlines from the current state; Qt::NoPen for the null style.
     QPen linePen() const;
     bool drawsHairline() const;
@@ -80,6 +88,7 @@ private:
     QPainter& painter_;
     std::optional<PainterStateGuard> restore_;
     ImagePixels pixels_; // image_'s pixels, taken once the painter is active
+    FillQueue fills_;    // opaque boxes not yet written into pixels_
     mutable Resolved resolved_[4];
     mutable int resolvedCount_ = 0;
     mutable int nextSlot_ = 0;

@@ -14,6 +14,12 @@
 #include <QRect>
 #include <QRgb>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <tuple>
+#include <utility>
+
 #include "plotwell_export.h"
 
 namespace plotwell {
@@ -40,11 +46,51 @@ public:
     QRect rect() const { return image_->rect(); }
     QRgb* line(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_); }
 
-    // `area` (clipped to the image) in the opaque colour `rgb`, as an aliased
-    // fillRect paints it.
-    void fill(const QRect& area, QRgb rgb) const;
+    // The pixels an aliased fillRect of `area` paints: normalised (a box of
+    // negative size covers the same pixels as its normalised form) and clipped
+    // to the image, as columns left..right-1 and rows top..bottom-1; false when
+    // nothing is left.
+    bool clip(const QRect& area, int& left, int& top, int& right, int& bottom) const
+    {
+        // QRect's own intersection is a library call; a box of a few pixels
+        // costs less than the call.
+        int l = area.left(), r = area.right(), t = area.top(), b = area.bottom();
+        if (r < l)
+            std::tie(l, r) = std::pair(r + 1, l - 1);
+        if (b < t)
+            std::tie(t, b) = std::pair(b + 1, t - 1);
+        left = std::max(l, 0);
+        right = std::min(r, width_ - 1) + 1;
+        top = std::max(t, 0);
+        bottom = std::min(b, height_ - 1) + 1;
+        return left < right && top < bottom;
+    }
+
+    // `n` pixels from `p` in `rgb`, in as few stores as the processor allows
+    // (the last one overlapping the one before).
+    [[gnu::always_inline]] static inline void fillRow(QRgb* p, int n, QRgb rgb)
+    {
+        if (n >= 8) {
+            const Lanes8 v = {rgb, rgb, rgb, rgb, rgb, rgb, rgb, rgb};
+            int i = 0;
+            for (; i + 8 <= n; i += 8)
+                std::memcpy(p + i, &v, sizeof v);
+            if (i < n)
+                std::memcpy(p + n - 8, &v, sizeof v);
+        } else if (n >= 4) {
+            const Lanes4 v = {rgb, rgb, rgb, rgb};
+            std::memcpy(p, &v, sizeof v);
+            std::memcpy(p + n - 4, &v, sizeof v);
+        } else {
+            for (int i = 0; i < n; ++i)
+                p[i] = rgb;
+        }
+    }
 
 private:
+    using Lanes8 = uint32_t __attribute__((vector_size(32)));
+    using Lanes4 = uint32_t __attribute__((vector_size(16)));
+
     QImage* image_ = nullptr;
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;

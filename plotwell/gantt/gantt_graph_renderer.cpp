@@ -292,7 +292,7 @@ private:
                 for (auto it = list.begin(); it != end; ++it) {
                     if (ahead != end)
                         __builtin_prefetch((ahead++)->get());
-                    DrawBar(**it, y + 4, taskColour(**it));
+                    DrawBar(**it, y + 4);
                 }
             }
             y += l_.b + 8;
@@ -310,7 +310,7 @@ private:
         return right >= 0 && left < surface.width() && bottom >= 0 && top < surface.height();
     }
 
-    void DrawBar(gntgrfTaskEl& task, int top, ColorValue colour)
+    void DrawBar(gntgrfTaskEl& task, int top)
     {
         static const QString label = QStringLiteral("DrawBar");
         perBar(label, [&] {
@@ -337,7 +337,7 @@ private:
             pen(p_.TextColor);
             // Filled and outlined in the text colour; outlining it once more, unfilled,
             // would paint the same pixels again.
-            filled(colour, r.left, r.top, r.right, r.bottom);
+            filled(taskColour(task), r.left, r.top, r.right, r.bottom);
             if (p_.UseDescription)
                 text(task.Description(), r.left, r.top, r.right, r.bottom, tfCenterWordBreak);
         });

@@ -6,6 +6,7 @@
 #include "frame/color_value.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -252,6 +253,75 @@ TEST_F(ImageCanvasTest, PictureIsScaledToItsBox)
         for (int y = 5; y < 9; ++y)
             expected.insert({x, y});
     EXPECT_EQ(painted(), expected);
+}
+
+// Opaque boxes drawn on an image wait and are written band by band; whatever
+// comes between them (lines, text, polygons, pictures, boxes off the image)
+// must still land in drawing order. A canvas through a painter on another image
+// writes nothing directly: the same calls must give the same pixels.
+TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
+{
+    const QSize size(300, 200);
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        QImage direct(size, QImage::Format_RGB32), viaPainter(size, QImage::Format_RGB32);
+        direct.fill(Qt::white);
+        viaPainter.fill(Qt::white);
+        QPalette palette;
+        {
+            CanvasImage a(direct, palette);
+            QPainter painter(&viaPainter);
+            CanvasImage b(painter, size, palette);
+            std::mt19937 rng(seed);
+            auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+            const ColorValue colours[] = {kBlack, kRed, 0x0000FF00, 0x00FF0000, 0x0000FFFF, kWhite};
+            for (int step = 0; step < 400; ++step) {
+                const ColorValue pen = colours[pick(0, 5)], fill = colours[pick(0, 5)];
+                const int op = pick(0, 9);
+                const int x = pick(-20, 310), y = pick(-20, 210);
+                // Mostly tall narrow bars and wide strips that cross many bands.
+                const int w = pick(0, 1) ? pick(1, 12) : pick(1, 320);
+                const int h = pick(0, 1) ? pick(1, 12) : pick(1, 220);
+                const FillStyle fillStyle = pick(0, 3) ? FillStyle::Solid : FillStyle::Transparent;
+                for (CanvasImage* c : {&a, &b}) {
+                    c->setPenColor(pen);
+                    c->setFillColor(fill);
+                    c->setFillStyle(fillStyle);
+                    c->setPenStyle(op == 9 ? PenStyle::Dash : PenStyle::Solid);
+                    c->setPenWidth(op == 8 ? 3 : 1);
+                    c->setBackColor(fill);
+                    c->setFont(font);
+                }
+                auto draw = [&](CanvasImage& c) {
+                    switch (op) {
+                    case 0: case 1: case 2: case 8: case 9: c.drawRectangle(x, y, x + w, y + h); break;
+                    case 3: c.drawLine({x, y}, {x + (w % 2 ? w : 0), y + (w % 2 ? 0 : h)}); break;
+                    case 4: c.drawLine({x, y}, {x + 5, y + 5}); break;
+                    case 5: c.drawPixel({x, y}); break;
+                    case 6: c.drawText(QStringLiteral("Bars %1").arg(step), x, y, x + w, y + h, TextFormat::Left); break;
+                    case 7: {
+                        const QPoint corners[] = {{x, y}, {x + w, y + 3}, {x + 2, y + h}};
+                        c.drawPolygon(corners);
+                        break;
+                    }
+                    }
+                };
+                draw(a);
+                draw(b);
+                if (step % 97 == 0) {
+                    a.drawPicture(picture, x, y, 30, 40);
+                    b.drawPicture(picture, x, y, 30, 40);
+                }
+                if (step == 200) {
+                    a.clear();
+                    b.clear();
+                }
+            }
+        }
+        ASSERT_EQ(direct, viaPainter) << "seed " << seed;
+    }
 }
 
 // Text needs a wider image and a known font.

@@ -1,0 +1,125 @@
+#include "frame/fill_queue.h"
+
+#include "frame/vector_clones.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
+namespace plotwell {
+namespace {
+
+// Rows per band: sixteen lines of a wide image fit the first-level cache.
+constexpr int kBand = 16;
+// The longest queue a drawing inside a region splits rather than writes out.
+constexpr size_t kMaxSplit = 64;
+
+} // namespace
+
+PLOTWELL_VECTOR_CLONES void FillQueue::writeRows(const ImagePixels& pixels, const Box& b, int from, int to)
+{
+    const int l = b.clipLeft, n = b.clipRight - b.clipLeft;
+    const bool leftEdge = l == b.left, rightEdge = b.clipRight == b.right;
+    const bool allEdge = b.pen == b.inside || b.right - b.left <= 2;
+    for (int y = std::max(from, b.clipTop), end = std::min(to, b.clipBottom); y < end; ++y) {
+        QRgb* p = pixels.line(y);
+        if (allEdge || y == b.top || y == b.bottom - 1) {
+            ImagePixels::fillRow(p + l, n, b.pen);
+        } else {
+            ImagePixels::fillRow(p + l, n, b.inside);
+            if (leftEdge)
+                p[b.left] = b.pen;
+            if (rightEdge)
+                p[b.right - 1] = b.pen;
+        }
+    }
+}
+
+void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes,
+                             std::vector<std::vector<int>>& starting, std::vector<int>& active,
+                             std::vector<int>& merged)
+{
+    if (boxes.size() == 1) {
+        writeRows(pixels, boxes.front(), INT_MIN, INT_MAX);
+        return;
+    }
+    int top = INT_MAX, bottom = INT_MIN;
+    for (const Box& b : boxes) {
+        top = std::min(top, b.clipTop);
+        bottom = std::max(bottom, b.clipBottom);
+    }
+    // The boxes that start in each band, in drawing order; a band's boxes are
+    // those still open from earlier bands merged with these, by drawing order.
+    const int bands = (bottom - top + kBand - 1) / kBand;
+    if (starting.size() < size_t(bands))
+        starting.resize(size_t(bands));
+    for (int i = 0; i < int(boxes.size()); ++i)
+        starting[size_t((boxes[size_t(i)].clipTop - top) / kBand)].push_back(i);
+    active.clear();
+    for (int band = 0; band < bands; ++band) {
+        const int from = top + band * kBand;
+        const int to = std::min(from + kBand, bottom);
+        std::vector<int>& fresh = starting[size_t(band)];
+        merged.clear();
+        std::merge(active.begin(), active.end(), fresh.begin(), fresh.end(), std::back_inserter(merged));
+        fresh.clear();
+        active.clear();
+        for (const int i : merged) {
+            const Box& b = boxes[size_t(i)];
+            writeRows(pixels, b, from, to);
+            if (b.clipBottom > to)
+                active.push_back(i);
+        }
+    }
+}
+
+void FillQueue::flush(const ImagePixels& pixels)
+{
+    if (boxes_.empty())
+        return;
+    writeInBands(pixels, boxes_, starting_, active_, merged_);
+    boxes_.clear();
+}
+
+void FillQueue::flushWithin(const ImagePixels& pixels, const QRect& region)
+{
+    // Splitting costs a pass over the queue per drawing: a long queue goes out
+    // whole instead (thousands of texts each between a few boxes).
+    if (boxes_.size() > kMaxSplit) {
+        flush(pixels);
+        return;
+    }
+    const int rl = region.left(), rt = region.top(), rr = region.right() + 1, rb = region.bottom() + 1;
+    within_.clear();
+    rest_.clear();
+    for (const Box& b : boxes_) {
+        if (b.clipLeft >= rr || b.clipRight <= rl || b.clipTop >= rb || b.clipBottom <= rt) {
+            rest_.push_back(b);
+            continue;
+        }
+        auto part = [&](int l, int t, int r, int bt) {
+            Box p = b;
+            p.clipLeft = l;
+            p.clipTop = t;
+            p.clipRight = r;
+            p.clipBottom = bt;
+            return p;
+        };
+        const int t = std::max(b.clipTop, rt), bt = std::min(b.clipBottom, rb);
+        within_.push_back(part(std::max(b.clipLeft, rl), t, std::min(b.clipRight, rr), bt));
+        // What lies outside the region keeps its place in the drawing order.
+        if (b.clipTop < rt)
+            rest_.push_back(part(b.clipLeft, b.clipTop, b.clipRight, rt));
+        if (b.clipLeft < rl)
+            rest_.push_back(part(b.clipLeft, t, rl, bt));
+        if (b.clipRight > rr)
+            rest_.push_back(part(rr, t, b.clipRight, bt));
+        if (b.clipBottom > rb)
+            rest_.push_back(part(b.clipLeft, rb, b.clipRight, b.clipBottom));
+    }
+    if (!within_.empty())
+        writeInBands(pixels, within_, starting_, active_, merged_);
+    boxes_.swap(rest_);
+}
+
+} // namespace plotwell

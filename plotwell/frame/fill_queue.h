@@ -1,0 +1,59 @@
+// FillQueue: opaque boxes waiting to be written into an image's pixels.
+//
+// A chart is mostly boxes a few pixels wide and hundreds tall, and the rows of
+// such a box, one image line apart, all fall into the same cache sets: written
+// box by box, nearly every row misses the cache. The queue keeps the boxes in
+// the order they were drawn and writes them a band of rows at a time, each band
+// with the boxes that cross it in that order, so every pixel ends as the last
+// box covering it, exactly as box by box, while a band's lines stay in cache.
+#pragma once
+
+#include "frame/image_pixels.h"
+
+#include <QRect>
+#include <QRgb>
+
+#include <vector>
+
+namespace plotwell {
+
+class FillQueue {
+public:
+    // Columns left..right-1 and rows top..bottom-1, inside the image: the edge
+    // rows and columns in `pen`, what they enclose in `inside` (a plain fill
+    // when the two are the same).
+    void outlined(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
+    {
+        if (left < right && top < bottom)
+            boxes_.push_back({left, top, right, bottom, left, top, right, bottom, pen, inside});
+    }
+    bool empty() const { return boxes_.empty(); }
+    // So many boxes wait that the queue should be written out: what it holds
+    // stays small.
+    bool full() const { return boxes_.size() >= 8192; }
+    // Writes every box waiting into `pixels` and empties the queue.
+    void flush(const ImagePixels& pixels);
+    // Writes what the waiting boxes paint inside `region` and keeps the rest of
+    // them waiting: a drawing confined to `region` (a text in its box) can then
+    // follow without the whole queue going out first.
+    void flushWithin(const ImagePixels& pixels, const QRect& region);
+
+private:
+    struct Box {
+        int left, top, right, bottom;                 // the box as drawn: where its edges are
+        int clipLeft, clipTop, clipRight, clipBottom; // the part of it still to write
+        QRgb pen, inside;
+    };
+    static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to);
+    static void writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes,
+                             std::vector<std::vector<int>>& starting, std::vector<int>& active,
+                             std::vector<int>& merged);
+
+    std::vector<Box> boxes_;
+    // Scratch of the writes, kept to spare the allocations.
+    std::vector<Box> within_, rest_;
+    std::vector<std::vector<int>> starting_;
+    std::vector<int> active_, merged_;
+};
+
+} // namespace plotwell
