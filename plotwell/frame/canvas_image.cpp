@@ -163,12 +163,22 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
     const bool straight = adx == 0 || ady == 0;
     const bool shortDiagonal = adx == ady && adx <= 8;
     if ((straight || shortDiagonal) && drawsHairline() && inside(from) && inside(to)) {
-        const Resolved penColor = resolve(state().penColor);
+        const Resolved& penColor = resolve(state().penColor);
         if (penColor.opaque) {
             const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
                               to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
             const QPoint last = to - step;
-            if (straight) {
+            if (pixels_) {
+                // Both ends are inside the image, so is every pixel between.
+                const QRgb rgb = penColor.rgb;
+                if (straight) {
+                    queued(std::min(from.x(), last.x()), std::min(from.y(), last.y()),
+                           std::max(from.x(), last.x()) + 1, std::max(from.y(), last.y()) + 1, rgb, rgb);
+                } else {
+                    for (QPoint p = from; p != to; p += step)
+                        queued(p.x(), p.y(), p.x() + 1, p.y() + 1, rgb, rgb);
+                }
+            } else if (straight) {
                 fill(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
                            QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
                      penColor);
@@ -208,12 +218,12 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
             const int h = bottom - top;
             if (s.fillStyle == FillStyle::Solid) {
                 const Resolved fillColor = resolve(s.fillColor);
-                if (fillColor.colour == penColor.colour) {
-                    fill(QRect(left, top, w, h), penColor);
-                    return;
-                }
                 if (pixels_ && fillColor.opaque) {
                     queued(left, top, right, bottom, penColor.rgb, fillColor.rgb);
+                    return;
+                }
+                if (fillColor.colour == penColor.colour) {
+                    fill(QRect(left, top, w, h), penColor);
                     return;
                 }
                 fill(QRect(left, top, w, h), fillColor);
@@ -288,6 +298,10 @@ void CanvasImage::drawText(const QString& text, int left, int top, int right, in
         flags |= Qt::TextWordWrap;
     // No mnemonic flag is passed, so Qt draws an ampersand as itself.
     const QRect box(left, top, right - left, bottom - top);
+    // Text is clipped to its box: a box off the image draws nothing (a long
+    // legend's names below the window are not laid out for nothing).
+    if (!box.intersects(rect_))
+        return;
     const QColor pen = color(state().penColor);
     // Text stays inside its box: only the boxes waiting there need writing.
     QPainter& painter = painterWithin(box);

@@ -35,9 +35,7 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeRows(const ImagePixels& pixels, cons
     }
 }
 
-void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes,
-                             std::vector<std::vector<int>>& starting, std::vector<int>& active,
-                             std::vector<int>& merged)
+void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch)
 {
     if (boxes.size() == 1) {
         writeRows(pixels, boxes.front(), INT_MIN, INT_MAX);
@@ -48,28 +46,46 @@ void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& 
         top = std::min(top, b.clipTop);
         bottom = std::max(bottom, b.clipBottom);
     }
-    // The boxes that start in each band, in drawing order; a band's boxes are
-    // those still open from earlier bands merged with these, by drawing order.
+    // The boxes by the band they start in, each band's in drawing order (a
+    // counting sort); a band's boxes are those still open from earlier bands
+    // merged with these, by drawing order.
     const int bands = (bottom - top + kBand - 1) / kBand;
-    if (starting.size() < size_t(bands))
-        starting.resize(size_t(bands));
+    std::vector<int>& first = scratch.first;
+    first.assign(size_t(bands) + 1, 0);
+    for (const Box& b : boxes)
+        ++first[size_t((b.clipTop - top) / kBand) + 1];
+    for (int band = 0; band < bands; ++band)
+        first[size_t(band) + 1] += first[size_t(band)];
+    std::vector<int>& order = scratch.order;
+    order.resize(boxes.size());
+    std::vector<int>& next = scratch.next;
+    next.assign(first.begin(), first.end() - 1);
     for (int i = 0; i < int(boxes.size()); ++i)
-        starting[size_t((boxes[size_t(i)].clipTop - top) / kBand)].push_back(i);
+        order[size_t(next[size_t((boxes[size_t(i)].clipTop - top) / kBand)]++)] = i;
+    std::vector<int>& active = scratch.active;
+    std::vector<int>& merged = scratch.merged;
     active.clear();
     for (int band = 0; band < bands; ++band) {
         const int from = top + band * kBand;
         const int to = std::min(from + kBand, bottom);
-        std::vector<int>& fresh = starting[size_t(band)];
-        merged.clear();
-        std::merge(active.begin(), active.end(), fresh.begin(), fresh.end(), std::back_inserter(merged));
-        fresh.clear();
-        active.clear();
-        for (const int i : merged) {
+        const int* fresh = order.data() + first[size_t(band)];
+        const int* freshEnd = order.data() + first[size_t(band) + 1];
+        auto write = [&](int i, std::vector<int>& open) {
             const Box& b = boxes[size_t(i)];
             writeRows(pixels, b, from, to);
             if (b.clipBottom > to)
-                active.push_back(i);
+                open.push_back(i);
+        };
+        if (active.empty()) {
+            for (const int* i = fresh; i != freshEnd; ++i)
+                write(*i, active);
+            continue;
         }
+        merged.clear();
+        std::merge(active.begin(), active.end(), fresh, freshEnd, std::back_inserter(merged));
+        active.clear();
+        for (const int i : merged)
+            write(i, active);
     }
 }
 
@@ -77,7 +93,7 @@ void FillQueue::flush(const ImagePixels& pixels)
 {
     if (boxes_.empty())
         return;
-    writeInBands(pixels, boxes_, starting_, active_, merged_);
+    writeInBands(pixels, boxes_, scratch_);
     boxes_.clear();
 }
 
@@ -118,7 +134,7 @@ void FillQueue::flushWithin(const ImagePixels& pixels, const QRect& region)
             rest_.push_back(part(b.clipLeft, rb, b.clipRight, b.clipBottom));
     }
     if (!within_.empty())
-        writeInBands(pixels, within_, starting_, active_, merged_);
+        writeInBands(pixels, within_, scratch_);
     boxes_.swap(rest_);
 }
 

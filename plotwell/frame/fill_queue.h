@@ -45,15 +45,15 @@ private:
         QRgb pen, inside;
     };
     static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to);
-    static void writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes,
-                             std::vector<std::vector<int>>& starting, std::vector<int>& active,
-                             std::vector<int>& merged);
+    // Scratch of the writes, kept to spare the allocations.
+    struct Scratch {
+        std::vector<int> first, next, order, active, merged;
+    };
+    static void writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch);
 
     std::vector<Box> boxes_;
-    // Scratch of the writes, kept to spare the allocations.
     std::vector<Box> within_, rest_;
-    std::vector<std::vector<int>> starting_;
-    std::vector<int> active_, merged_;
+    Scratch scratch_;
 };
 
 } // namespace plotwell
