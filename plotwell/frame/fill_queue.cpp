@@ -16,7 +16,7 @@ constexpr size_t kMaxSplit = 64;
 
 } // namespace
 
-PLOTWELL_VECTOR_CLONES void FillQueue::writeRows(const ImagePixels& pixels, const Box& b, int from, int to)
+[[gnu::always_inline]] inline void FillQueue::writeRows(const ImagePixels& pixels, const Box& b, int from, int to)
 {
     const int l = b.clipLeft, n = b.clipRight - b.clipLeft;
     const bool leftEdge = l == b.left, rightEdge = b.clipRight == b.right;
@@ -35,7 +35,7 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeRows(const ImagePixels& pixels, cons
     }
 }
 
-void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch)
+PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch)
 {
     if (boxes.size() == 1) {
         writeRows(pixels, boxes.front(), INT_MIN, INT_MAX);
