@@ -214,10 +214,13 @@ private:
                 return;
             int i = 1;
             for (const auto& r : scene_.resources->items()) {
+                const int top = l_.legendTop(i++);
+                // Names further down fall below the window and draw nothing.
+                if (top >= canvas_.size().height())
+                    break;
                 pen(p_.TextColor);
                 const QString name = r->Name();
                 const QSize size = measure(name);
-                const int top = l_.legendTop(i++);
                 text(name, 14, top, 14 + size.width(), top + size.height(), tfLeft);
             }
         });
@@ -283,15 +286,21 @@ private:
             if (const gntgrfTaskCol* tasks = r->tasks()) {
                 // Each task lives in its own allocation: ask for the ones a few
                 // bars ahead while this one is drawn, or every bar waits on memory.
-                constexpr int kAhead = 8;
+                // A task spans two cache lines: its values, and the rectangle this
+                // pass writes.
+                constexpr int kAhead = 16;
+                auto prefetch = [](const gntgrfTaskEl* task) {
+                    __builtin_prefetch(task);
+                    __builtin_prefetch(reinterpret_cast<const char*>(task) + sizeof(gntgrfTaskEl) - 1, 1);
+                };
                 const auto& list = tasks->items();
                 const auto end = list.end();
                 auto ahead = list.begin();
                 for (int k = 0; k < kAhead && ahead != end; ++k, ++ahead)
-                    __builtin_prefetch(ahead->get());
+                    prefetch(ahead->get());
                 for (auto it = list.begin(); it != end; ++it) {
                     if (ahead != end)
-                        __builtin_prefetch((ahead++)->get());
+                        prefetch((ahead++)->get());
                     DrawBar(**it, y + 4);
                 }
             }
