@@ -16,17 +16,18 @@ constexpr size_t kMaxSplit = 64;
 
 } // namespace
 
-[[gnu::always_inline]] inline void FillQueue::writeRows(const ImagePixels& pixels, const Box& b, int from, int to)
+[[gnu::always_inline]] inline void FillQueue::writeRows(const ImagePixels& pixels, const Box& b, int from, int to,
+                                                       int left, int right)
 {
-    const int l = b.clipLeft, n = b.clipRight - b.clipLeft;
-    const bool leftEdge = l == b.left, rightEdge = b.clipRight == b.right;
+    const int n = right - left;
+    const bool leftEdge = left == b.left, rightEdge = right == b.right;
     const bool allEdge = b.pen == b.inside || b.right - b.left <= 2;
-    for (int y = std::max(from, b.clipTop), end = std::min(to, b.clipBottom); y < end; ++y) {
+    for (int y = from; y < to; ++y) {
         QRgb* p = pixels.line(y);
         if (allEdge || y == b.top || y == b.bottom - 1) {
-            ImagePixels::fillRow(p + l, n, b.pen);
+            ImagePixels::fillRow(p + left, n, b.pen);
         } else {
-            ImagePixels::fillRow(p + l, n, b.inside);
+            ImagePixels::fillRow(p + left, n, b.inside);
             if (leftEdge)
                 p[b.left] = b.pen;
             if (rightEdge)
@@ -35,10 +36,46 @@ constexpr size_t kMaxSplit = 64;
     }
 }
 
+// Writes the rows from..to-1 of the box at `at` in `list`, leaving out the columns
+// that one of the next few boxes of the list covers in all those rows: that box
+// paints them afterwards (a shadow behind its bar, the background behind a
+// legend). A pixel ends as the last box covering it, which always writes it.
+[[gnu::always_inline]] inline void FillQueue::writeVisible(const ImagePixels& pixels, const std::vector<Box>& boxes,
+                                                           const int* at, const int* end, int from, int to)
+{
+    constexpr int kLookAhead = 8;
+    constexpr int kWorthLooking = 64; // pixels of the box in these rows
+    const Box& b = boxes[size_t(*at)];
+    const int y0 = std::max(from, b.clipTop), y1 = std::min(to, b.clipBottom);
+    if ((y1 - y0) * (b.clipRight - b.clipLeft) < kWorthLooking) {
+        writeRows(pixels, b, y0, y1, b.clipLeft, b.clipRight);
+        return;
+    }
+    std::pair<int, int> covered[kLookAhead];
+    int m = 0;
+    for (const int* j = at + 1; j != end && j <= at + kLookAhead; ++j) {
+        const Box& c = boxes[size_t(*j)];
+        if (c.clipTop <= y0 && c.clipBottom >= y1 && c.clipLeft < b.clipRight && c.clipRight > b.clipLeft)
+            covered[m++] = {std::max(c.clipLeft, b.clipLeft), std::min(c.clipRight, b.clipRight)};
+    }
+    for (int k = 1; k < m; ++k) // a handful at most: by insertion
+        for (int i = k; i > 0 && covered[i] < covered[i - 1]; --i)
+            std::swap(covered[i], covered[i - 1]);
+    int x = b.clipLeft;
+    for (int k = 0; k < m; ++k) {
+        if (covered[k].first > x)
+            writeRows(pixels, b, y0, y1, x, covered[k].first);
+        x = std::max(x, covered[k].second);
+    }
+    if (x < b.clipRight)
+        writeRows(pixels, b, y0, y1, x, b.clipRight);
+}
+
 PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch)
 {
     if (boxes.size() == 1) {
-        writeRows(pixels, boxes.front(), INT_MIN, INT_MAX);
+        const Box& b = boxes.front();
+        writeRows(pixels, b, b.clipTop, b.clipBottom, b.clipLeft, b.clipRight);
         return;
     }
     int top = INT_MAX, bottom = INT_MIN;
@@ -68,24 +105,20 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, c
     for (int band = 0; band < bands; ++band) {
         const int from = top + band * kBand;
         const int to = std::min(from + kBand, bottom);
-        const int* fresh = order.data() + first[size_t(band)];
-        const int* freshEnd = order.data() + first[size_t(band) + 1];
-        auto write = [&](int i, std::vector<int>& open) {
-            const Box& b = boxes[size_t(i)];
-            writeRows(pixels, b, from, to);
-            if (b.clipBottom > to)
-                open.push_back(i);
-        };
-        if (active.empty()) {
-            for (const int* i = fresh; i != freshEnd; ++i)
-                write(*i, active);
-            continue;
+        const int* list = order.data() + first[size_t(band)];
+        const int* listEnd = order.data() + first[size_t(band) + 1];
+        if (!active.empty()) {
+            merged.clear();
+            std::merge(active.begin(), active.end(), list, listEnd, std::back_inserter(merged));
+            active.clear();
+            list = merged.data();
+            listEnd = list + merged.size();
         }
-        merged.clear();
-        std::merge(active.begin(), active.end(), fresh, freshEnd, std::back_inserter(merged));
-        active.clear();
-        for (const int i : merged)
-            write(i, active);
+        for (const int* at = list; at != listEnd; ++at) {
+            writeVisible(pixels, boxes, at, listEnd, from, to);
+            if (boxes[size_t(*at)].clipBottom > to)
+                active.push_back(*at);
+        }
     }
 }
 

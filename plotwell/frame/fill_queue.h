@@ -44,7 +44,9 @@ private:
         int clipLeft, clipTop, clipRight, clipBottom; // the part of it still to write
         QRgb pen, inside;
     };
-    static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to);
+    static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to, int left, int right);
+    static void writeVisible(const ImagePixels& pixels, const std::vector<Box>& boxes, const int* at, const int* end,
+                             int from, int to);
     // Scratch of the writes, kept to spare the allocations.
     struct Scratch {
         std::vector<int> first, next, order, active, merged;
