@@ -19,10 +19,6 @@ namespace plotwell {
 
 namespace {
 
-// An empty run that no run touches.
-constexpr qint64 kNoTop = qint64(1) << 62;
-constexpr qint64 kNoBottom = -(qint64(1) << 62);
-
 // The pixels of the clip rectangle as one bit each, column by column: every run of
 // a column (segment or marker) sets its rows, whatever order the runs come in and
 // however they overlap, and the union of a column is then read back as its few
