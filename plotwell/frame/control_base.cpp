@@ -7,6 +7,7 @@
 #include "print_steps.h"
 #include "unicode.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QPainter>
@@ -203,20 +204,18 @@ void ControlBase::setEventSink(EventSinkFn sink, void* context)
     sinkContext_ = context;
 }
 
-bool ControlBase::modelEventHeard(bool refresh, const QMetaMethod& signal) const
-{
-    if (refresh && !flags_.Terminating && common().DoUpdate)
-        return true; // Refresh would draw
-    return sink_ != nullptr || signalConnected(signal);
-}
-
 bool ControlBase::signalConnected(const QMetaMethod& signal) const
 {
-    for (const SignalState& s : connected_)
-        if (s.signal == signal)
-            return s.connected;
-    const bool connected = isSignalConnected(signal);
-    connected_.push_back({signal, connected});
+    bool connected = false;
+    const auto it = std::find_if(connected_.begin(), connected_.end(), [&](const SignalState& s) { return s.signal == signal; });
+    if (it != connected_.end()) {
+        connected = it->connected;
+    } else {
+        connected = isSignalConnected(signal);
+        connected_.push_back({signal, connected});
+    }
+    heardSignal_ = signal;
+    heardConnected_ = connected;
     return connected;
 }
 
@@ -224,12 +223,14 @@ void ControlBase::connectNotify(const QMetaMethod& signal)
 {
     QWidget::connectNotify(signal);
     connected_.clear();
+    heardSignal_ = QMetaMethod();
 }
 
 void ControlBase::disconnectNotify(const QMetaMethod& signal)
 {
     QWidget::disconnectNotify(signal);
     connected_.clear();
+    heardSignal_ = QMetaMethod();
 }
 
 void ControlBase::raiseEvent(int32_t dispid, std::span<Variant> args)

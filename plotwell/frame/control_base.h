@@ -151,6 +151,8 @@ signals:
     void PropertyChanged(const QString& name);
 
 protected:
+    // Called once by the control that owns the common properties.
+    void bindCommon(const CommonProperties& common) { commonView_ = &common; }
     virtual CommonProperties& common() = 0;
     virtual const CommonProperties& common() const = 0;
 
@@ -192,7 +194,17 @@ protected:
     // Whether relaying a model event could be seen at all: the redraw it asks for would
     // run, a late-bound host takes events, or something may be connected to its signal.
     // When not, the model may skip raising it: nothing would differ.
-    bool modelEventHeard(bool refresh, const QMetaMethod& signal) const;
+    // Inline: a host loading points asks once per point.
+    bool modelEventHeard(bool refresh, const QMetaMethod& signal) const
+    {
+        if (refresh && !flags_.Terminating && (commonView_ ? commonView_->DoUpdate : common().DoUpdate))
+            return true; // Refresh would draw
+        if (sink_)
+            return true;
+        if (heardSignal_ == signal)
+            return heardConnected_;
+        return signalConnected(signal);
+    }
     // Teardown: Terminating set while it runs (reset afterwards, also after a
     // failure), DoUpdate False, then the control's release of its model (clear the
     // top collection with its events suppressed, let go of the collections), then
@@ -246,6 +258,8 @@ private:
     bool signalConnected(const QMetaMethod& signal) const;
 
     ControlTraits traits_;
+    // The derived control's common properties, read without a virtual call.
+    const CommonProperties* commonView_ = nullptr;
     ControlFlags flags_;
     QImage image_;
     std::optional<QSize> printSurface_;
@@ -265,6 +279,9 @@ private:
         bool connected;
     };
     mutable std::vector<SignalState> connected_;
+    // The signal asked about last, and its answer (cleared with connected_).
+    mutable QMetaMethod heardSignal_;
+    mutable bool heardConnected_ = false;
 };
 
 } // namespace plotwell

@@ -51,6 +51,7 @@ protected:
     GraphControl(ControlTraits traits, const std::vector<PersistedProperty<P>>& table, QWidget* parent)
         : ControlBase(std::move(traits), parent), table_(table)
     {
+        bindCommon(props_);
     }
 
     // Every property to its default, the font being the host's (creation).
