@@ -21,9 +21,15 @@ namespace plotwell {
 
 namespace {
 
+// A text's size in whole pixels. Qt measures a font of billions of points as
+// negative (its fixed-point metrics overflow) or beyond int; sizes are held
+// within 0 to 2^24 pixels, so that a layout's sums of them stay in range.
 int roundHalfEven(qreal value)
 {
-    return int(std::nearbyint(value));
+    constexpr qreal kLargest = 1 << 24;
+    if (!(value > 0)) // also not a number
+        return 0;
+    return int(std::nearbyint(std::min(value, kLargest)));
 }
 
 // Dash patterns of the one-pixel styled pens, in pixels (on, off, ...).

@@ -387,6 +387,19 @@ TEST_F(TextCanvasTest, AmpersandIsDrawnAsItself)
     EXPECT_GT(inkBounds().width(), plain + 4);
 }
 
+// A property file can name a font of billions of points. Its text measures
+// negative or beyond int; the size is held within range, so that a layout can
+// add spacing to it (a negative label height made every Y step a label).
+TEST_F(TextCanvasTest, AFontOfBillionsOfPointsMeasuresWithinRange)
+{
+    font_.setPointSizeF(8.5e10);
+    const QSize size = canvas().textSize(QStringLiteral("A"));
+    EXPECT_GE(size.height(), 0); // Qt itself gives -32768
+    EXPECT_LE(size.height(), 1 << 24);
+    EXPECT_GE(size.width(), 0);
+    EXPECT_LE(size.width(), 1 << 24);
+}
+
 TEST(CanvasRecording, FixedTextMetrics)
 {
     CanvasRecording canvas(QSize(300, 200), 7, 13);
