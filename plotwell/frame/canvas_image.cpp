@@ -70,8 +70,7 @@ void CanvasImage::setUpPainter()
 
 CanvasImage::~CanvasImage()
 {
-    if (!fills_.empty())
-        fills_.flush(pixels_);
+    fills_.flush(pixels_);
 }
 
 QSize CanvasImage::size() const
@@ -198,11 +197,12 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
     const QPen pen = linePen();
     if (pen.style() == Qt::NoPen || from == to)
         return;
-    painter().setPen(pen);
+    QPainter& painter = this->painter();
+    painter.setPen(pen);
     if (state().penWidth > 1)
-        painter().drawLine(from, to);
+        painter.drawLine(from, to);
     else
-        drawLineExcludingEnd(painter(), from, to);
+        drawLineExcludingEnd(painter, from, to);
 }
 
 void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
@@ -254,16 +254,17 @@ void CanvasImage::drawRectangle(int left, int top, int right, int bottom)
     }
     if (pen.style() == Qt::NoPen)
         return;
-    painter().setPen(pen);
-    painter().setBrush(Qt::NoBrush);
+    QPainter& painter = this->painter();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
     if (s.penWidth <= 1) {
-        drawBoxOutline(painter(), left, top, right, bottom);
+        drawBoxOutline(painter, left, top, right, bottom);
         return;
     }
     // A wide pen is centred on the one-pixel outline; the inside-frame style
     // moves it inward so that it stays within the box.
     const int inset = s.penStyle == PenStyle::InsideFrame ? s.penWidth / 2 : 0;
-    painter().drawRect(QRect(QPoint(left + inset, top + inset), QPoint(right - 1 - inset, bottom - 1 - inset)));
+    painter.drawRect(QRect(QPoint(left + inset, top + inset), QPoint(right - 1 - inset, bottom - 1 - inset)));
 }
 
 void CanvasImage::drawPolygon(std::span<const QPoint> corners)
@@ -271,13 +272,14 @@ void CanvasImage::drawPolygon(std::span<const QPoint> corners)
     if (corners.empty())
         return;
     const CanvasState& s = state();
-    painter().setPen(linePen());
+    QPainter& painter = this->painter();
+    painter.setPen(linePen());
     if (s.fillStyle == FillStyle::Solid)
-        painter().setBrush(color(s.fillColor));
+        painter.setBrush(color(s.fillColor));
     else
-        painter().setBrush(Qt::NoBrush);
-    painter().drawPolygon(corners.data(), int(corners.size()), Qt::OddEvenFill);
-    painter().setBrush(Qt::NoBrush);
+        painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(corners.data(), int(corners.size()), Qt::OddEvenFill);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void CanvasImage::drawPixel(QPoint at)
@@ -403,10 +405,12 @@ void CanvasImage::drawPolyline(std::span<const QPoint> points, std::span<const Q
         drawLine(points[i - 1], points[i]);
     if (markers.empty())
         return;
-    painter().setPen(hairlinePen(color(state().penColor)));
-    painter().setBrush(Qt::NoBrush);
+    // After the segments above, which may have queued boxes.
+    QPainter& painter = this->painter();
+    painter.setPen(hairlinePen(color(state().penColor)));
+    painter.setBrush(Qt::NoBrush);
     for (const QPoint& p : markers)
-        drawBoxOutline(painter(), p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1);
+        drawBoxOutline(painter, p.x() - 1, p.y() - 1, p.x() + 1, p.y() + 1);
 }
 
 }  // namespace plotwell
