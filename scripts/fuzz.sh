@@ -2,12 +2,14 @@
 # Builds the fuzz targets with clang (tree build-fuzz/) and runs each, one
 # process at a time, niced.
 #
-#   scripts/fuzz.sh [-r RUNS | -t SECONDS] [-x] [TARGET...]
+#   scripts/fuzz.sh [-r RUNS | -t SECONDS] [-x] [-j PROCESSES] [TARGET...]
 #
 # -r: executions per target; -t: seconds per target (default: -t 15); with
 # both, whichever comes first. -x: look for leaks only when the run ends,
 # not after every input that keeps memory (Qt's caches make that a scan of
 # the whole heap per input, ten times the cost of the input): for long runs.
+# -j: that many fuzzing processes at once on the target's corpus, sharing
+# RUNS between them (the logs go to build-fuzz/findings/<target>-<n>.log).
 # TARGET: read_number, data_file, property_file, render_json (default: all).
 # Each target first replays its kept regression inputs (fuzz/regressions/),
 # then fuzzes from its seeds in a working corpus under build-fuzz/corpus/.
@@ -17,14 +19,19 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 limit=()
 leaks=1
-while getopts "r:t:x" opt; do
+runs=
+processes=1
+while getopts "r:t:xj:" opt; do
   case $opt in
-    r) limit+=(-runs="$OPTARG") ;;
+    r) runs=$OPTARG ;;
     t) limit+=(-max_total_time="$OPTARG") ;;
     x) leaks=0 ;;
-    *) echo "usage: $0 [-r RUNS | -t SECONDS] [-x] [TARGET...]" >&2; exit 2 ;;
+    j) processes=$OPTARG ;;
+    *) echo "usage: $0 [-r RUNS | -t SECONDS] [-x] [-j PROCESSES] [TARGET...]" >&2; exit 2 ;;
   esac
 done
+[[ $processes =~ ^[1-9][0-9]*$ ]] || { echo "$0: -j takes a number of processes" >&2; exit 2; }
+[ -z "$runs" ] || limit+=(-runs=$(( (runs + processes - 1) / processes )))
 shift $((OPTIND - 1))
 [ ${#limit[@]} -gt 0 ] || limit=(-max_total_time=15)
 targets=("$@")
@@ -71,9 +78,22 @@ for t in "${targets[@]}"; do
   # The example graph file is longer than the default 4096 bytes.
   max_len=4096
   [ "$t" != render_json ] || max_len=8192
-  nice -n 19 "$exe" "${limit[@]}" -detect_leaks=$leaks -timeout=10 -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 \
-    -artifact_prefix="$findings/$t-" "$corpus" >"$findings/$t.log" 2>&1 || {
+  # libFuzzer runs at most half the cores' worth of jobs unless told.
+  jobs=()
+  [ "$processes" = 1 ] || jobs=(-jobs="$processes" -workers="$processes")
+  (cd "$findings" && nice -n 19 "$exe" "${limit[@]}" "${jobs[@]}" -detect_leaks=$leaks -timeout=10 -rss_limit_mb=2048 \
+    -max_len=$max_len -print_final_stats=1 -artifact_prefix="$findings/$t-" "$corpus") >"$findings/$t.log" 2>&1 || {
     tail -n 60 "$findings/$t.log"; echo "== $t: FINDING, input in $findings" >&2; exit 1; }
-  grep -E "stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb" "$findings/$t.log" | tr '\n' ' '
-  echo
+  logs=("$findings/$t.log")
+  if [ "$processes" != 1 ]; then
+    logs=()
+    for ((n = 0; n < processes; n++)); do
+      mv "$findings/fuzz-$n.log" "$findings/$t-$n.log"
+      logs+=("$findings/$t-$n.log")
+    done
+  fi
+  for log in "${logs[@]}"; do
+    grep -E "stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb" "$log" | tr '\n' ' '
+    echo
+  done
 done
