@@ -284,27 +284,35 @@ private:
         int y = l_.GT;
         for (const auto& r : scene_.resources->items()) {
             if (const gntgrfTaskCol* tasks = r->tasks()) {
-                // Each task lives in its own allocation: ask for the ones a few
-                // bars ahead while this one is drawn, or every bar waits on memory.
-                // A task spans two cache lines: its values, and the rectangle this
-                // pass writes.
-                constexpr int kAhead = 16;
-                auto prefetch = [](const gntgrfTaskEl* task) {
-                    __builtin_prefetch(task);
-                    __builtin_prefetch(reinterpret_cast<const char*>(task) + sizeof(gntgrfTaskEl) - 1, 1);
-                };
-                const auto& list = tasks->items();
-                const auto end = list.end();
-                auto ahead = list.begin();
-                for (int k = 0; k < kAhead && ahead != end; ++k, ++ahead)
-                    prefetch(ahead->get());
-                for (auto it = list.begin(); it != end; ++it) {
-                    if (ahead != end)
-                        prefetch((ahead++)->get());
-                    DrawBar(**it, y + 4);
-                }
+                if (y + 4 - (l_.d + 2) >= canvas_.size().height())
+                    PlaceBars(tasks->items(), y + 4);
+                else
+                    forEachTask(tasks->items(), [&](gntgrfTaskEl& task) { DrawBar(task, y + 4); });
             }
             y += l_.b + 8;
+        }
+    }
+
+    // Each task lives in its own allocation: the ones a few bars ahead are asked
+    // for while this one is drawn, or every bar waits on memory. What a pass
+    // touches of a task is its two ends and, just after them, its bar.
+    template <class F>
+    static void forEachTask(const OrderedCollection<gntgrfTaskEl>& list, F&& f)
+    {
+        constexpr int kAhead = 16;
+        auto prefetch = [](const gntgrfTaskEl* task) {
+            const char* bar = reinterpret_cast<const char*>(&task->Bar());
+            __builtin_prefetch(bar - 2 * sizeof(double), 1);
+            __builtin_prefetch(bar + sizeof(DrawnRect) - 1, 1);
+        };
+        const auto end = list.end();
+        auto ahead = list.begin();
+        for (int k = 0; k < kAhead && ahead != end; ++k, ++ahead)
+            prefetch(ahead->get());
+        for (auto it = list.begin(); it != end; ++it) {
+            if (ahead != end)
+                prefetch((ahead++)->get());
+            f(**it);
         }
     }
 
@@ -319,22 +327,39 @@ private:
         return right >= 0 && left < surface.width() && bottom >= 0 && top < surface.height();
     }
 
+    // Where a task's bar goes, stored for the hit tests.
+    DrawnRect placeBar(gntgrfTaskEl& task, int top) const
+    {
+        const int L = l_.GL, W = l_.GW;
+        DrawnRect r;
+        r.left = toPixel(l_.xPosition(task.XStart()));
+        r.right = toPixel(l_.xPosition(task.XEnd() + l_.c));
+        r.top = top;
+        r.bottom = toPixel(top + l_.barWidth);
+        if (r.right > L + W) {
+            r.right = L + W;
+            if (r.right < r.left)
+                r.left = r.right;
+        }
+        task.setBar(r);
+        return r;
+    }
+
+    // A row below the surface: its bars are placed, and none is drawn.
+    void PlaceBars(const OrderedCollection<gntgrfTaskEl>& list, int top)
+    {
+        static const QString label = QStringLiteral("DrawBar");
+        forEachTask(list, [&](gntgrfTaskEl& task) { perBar(label, [&] { placeBar(task, top); }); });
+        if (!list.isEmpty())
+            pen(p_.TextColor); // as the bars' own steps would leave it
+    }
+
     void DrawBar(gntgrfTaskEl& task, int top)
     {
         static const QString label = QStringLiteral("DrawBar");
         perBar(label, [&] {
-            const int L = l_.GL, W = l_.GW, d = l_.d;
-            DrawnRect r;
-            r.left = toPixel(l_.xPosition(task.XStart()));
-            r.right = toPixel(l_.xPosition(task.XEnd() + l_.c));
-            r.top = top;
-            r.bottom = toPixel(top + l_.barWidth);
-            if (r.right > L + W) {
-                r.right = L + W;
-                if (r.right < r.left)
-                    r.left = r.right;
-            }
-            task.setBar(r);
+            const int d = l_.d;
+            const DrawnRect r = placeBar(task, top);
             if (!onSurface(r)) {
                 pen(p_.TextColor); // as the bar's own steps would leave it
                 return;

@@ -36,12 +36,14 @@ public:
     const DispatchTable& dispatchTable() const override;
 
 private:
+    // A redraw reads XStart and XEnd and writes the bar of every task, most of
+    // them off the picture: side by side, they mostly share one cache line.
     double xStart_ = 0;
     double xEnd_ = 0;
+    DrawnRect bar_;
     QString description_;
     QString category_;
     Colour color_;
-    DrawnRect bar_;
 };
 
 } // namespace plotwell

@@ -3,6 +3,7 @@
 // coordinate checkable by hand.
 #include "frame/canvas_recording.h"
 #include "frame/color_value.h"
+#include "frame/to_pixel.h"
 #include "gantt/category_collection.h"
 #include "gantt/gantt_graph_renderer.h"
 #include "gantt/resource_collection.h"
@@ -391,7 +392,16 @@ TEST_F(GanttLayoutTest, RowsAndBarEndsFollowTheRules)
     // More rows than fit: bars keep 2 pixels and run on below the plot.
     for (int i = 0; i < 30; ++i)
         addResource(QStringLiteral("r%1").arg(i), {{0, 10}});
-    EXPECT_DOUBLE_EQ(layout().barWidth, 2);
+    const GanttLayout many = layout();
+    EXPECT_DOUBLE_EQ(many.barWidth, 2);
+    // Rows wholly below the window draw nothing, yet keep their bars for the hit tests.
+    draw();
+    const int last = resources->Count();
+    ASSERT_GT(many.rowTop(last), kH);
+    EXPECT_EQ(bar(last), (DrawnRect{toPixel(many.xPosition(0)), many.rowTop(last), toPixel(many.xPosition(10)),
+                                    many.rowTop(last) + 2}));
+    for (const auto& c : callsOf(Kind::Rectangle))
+        EXPECT_LT(c.top, kH + 4);
 }
 
 TEST_F(GanttLayoutTest, TooSmallDrawsFrameAndNoticeButNoBars)
