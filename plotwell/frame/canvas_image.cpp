@@ -78,11 +78,13 @@ QSize CanvasImage::size() const
     return rect_.size();
 }
 
-const CanvasImage::Resolved& CanvasImage::resolve(ColorValue value) const
+const CanvasImage::Resolved& CanvasImage::resolveAgain(ColorValue value) const
 {
     for (int i = 0; i < resolvedCount_; ++i)
-        if (resolved_[i].value == value)
+        if (resolved_[i].value == value) {
+            lastResolved_ = i;
             return resolved_[i];
+        }
     // Oldest first out.
     Resolved& r = resolved_[nextSlot_];
     nextSlot_ = (nextSlot_ + 1) % int(std::size(resolved_));
@@ -91,6 +93,7 @@ const CanvasImage::Resolved& CanvasImage::resolve(ColorValue value) const
     r.colour = colorFromValue(value, palette_);
     r.rgb = r.colour.rgba();
     r.opaque = qAlpha(r.rgb) == 255;
+    lastResolved_ = int(&r - resolved_);
     return r;
 }
 
@@ -107,13 +110,6 @@ void CanvasImage::fill(const QRect& area, const Resolved& colour)
         return;
     }
     painter().fillRect(area, colour.colour);
-}
-
-void CanvasImage::queued(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
-{
-    fills_.outlined(left, top, right, bottom, pen, inside);
-    if (fills_.full())
-        fills_.flush(pixels_);
 }
 
 QPainter& CanvasImage::painter()
@@ -158,32 +154,56 @@ void CanvasImage::clear()
 
 void CanvasImage::drawLine(QPoint from, QPoint to)
 {
+    // A solid one-pixel horizontal or vertical line inside the image is the run of
+    // pixels from `from` up to, without, `to`; so is a short diagonal, pixel by
+    // pixel. On an image they join the queue without a pen, a rectangle or a clip:
+    // charts draw thousands of them a redraw.
+    if (pixels_ && drawsHairline() && inside(from) && inside(to)) {
+        const int dx = to.x() - from.x(), dy = to.y() - from.y();
+        const Resolved& penColor = resolve(state().penColor);
+        if (penColor.opaque) {
+            const QRgb rgb = penColor.rgb;
+            if (dy == 0) {
+                if (dx > 0)
+                    queued(from.x(), from.y(), to.x(), from.y() + 1, rgb, rgb);
+                else if (dx < 0)
+                    queued(to.x() + 1, from.y(), from.x() + 1, from.y() + 1, rgb, rgb);
+                return;
+            }
+            if (dx == 0) {
+                if (dy > 0)
+                    queued(from.x(), from.y(), from.x() + 1, to.y(), rgb, rgb);
+                else
+                    queued(from.x(), to.y() + 1, from.x() + 1, from.y() + 1, rgb, rgb);
+                return;
+            }
+            if (std::abs(dx) == std::abs(dy) && std::abs(dx) <= 8) {
+                const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+                for (int i = 0, x = from.x(), y = from.y(); i < std::abs(dx); ++i, x += sx, y += sy)
+                    queued(x, y, x + 1, y + 1, rgb, rgb);
+                return;
+            }
+        }
+    }
+    drawLineOtherwise(from, to);
+}
+
+void CanvasImage::drawLineOtherwise(QPoint from, QPoint to)
+{
     if (from == to)
         return;
-    // A solid one-pixel horizontal or vertical line inside the image is the run of
-    // pixels from `from` up to, without, `to`, which fillRect paints without Qt's
-    // line rasteriser or a pen; so is a short diagonal, pixel by pixel.
     const int adx = std::abs(to.x() - from.x());
     const int ady = std::abs(to.y() - from.y());
     const bool straight = adx == 0 || ady == 0;
     const bool shortDiagonal = adx == ady && adx <= 8;
-    if ((straight || shortDiagonal) && drawsHairline() && inside(from) && inside(to)) {
+    if (!pixels_ && (straight || shortDiagonal) && drawsHairline() && inside(from) && inside(to)) {
+        // Through fillRect, without Qt's line rasteriser or a pen.
         const Resolved& penColor = resolve(state().penColor);
         if (penColor.opaque) {
             const QPoint step(to.x() > from.x() ? 1 : to.x() < from.x() ? -1 : 0,
                               to.y() > from.y() ? 1 : to.y() < from.y() ? -1 : 0);
             const QPoint last = to - step;
-            if (pixels_) {
-                // Both ends are inside the image, so is every pixel between.
-                const QRgb rgb = penColor.rgb;
-                if (straight) {
-                    queued(std::min(from.x(), last.x()), std::min(from.y(), last.y()),
-                           std::max(from.x(), last.x()) + 1, std::max(from.y(), last.y()) + 1, rgb, rgb);
-                } else {
-                    for (QPoint p = from; p != to; p += step)
-                        queued(p.x(), p.y(), p.x() + 1, p.y() + 1, rgb, rgb);
-                }
-            } else if (straight) {
+            if (straight) {
                 fill(QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
                            QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y()))),
                      penColor);
@@ -195,7 +215,7 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
         }
     }
     const QPen pen = linePen();
-    if (pen.style() == Qt::NoPen || from == to)
+    if (pen.style() == Qt::NoPen)
         return;
     QPainter& painter = this->painter();
     painter.setPen(pen);

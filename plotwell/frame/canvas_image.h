@@ -53,14 +53,26 @@ private:
         bool opaque = false;
     };
     // The last four values looked up are kept: a redraw asks for the same few
-    // thousands of times.
-    const Resolved& resolve(ColorValue value) const;
+    // thousands of times, mostly the one it asked for last.
+    const Resolved& resolve(ColorValue value) const
+    {
+        const Resolved& last = resolved_[lastResolved_];
+        return resolvedCount_ > 0 && last.value == value ? last : resolveAgain(value);
+    }
+    const Resolved& resolveAgain(ColorValue value) const;
     QColor color(ColorValue value) const { return resolve(value).colour; }
     // `area` in `colour` as fillRect paints it, an opaque colour written
     // straight into the image's pixels when painting on one.
     void fill(const QRect& area, const Resolved& colour);
     // A box for the image's pixels (see FillQueue), inside the image.
-    void queued(int left, int top, int right, int bottom, QRgb pen, QRgb inside);
+    void queued(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
+    {
+        fills_.outlined(left, top, right, bottom, pen, inside);
+        if (fills_.full()) [[unlikely]]
+            fills_.flush(pixels_);
+    }
+    // A line the queue does not take.
+    void drawLineOtherwise(QPoint from, QPoint to);
     // The painter for every other drawing: the boxes waiting are written first,
     // so that everything lands in the order it was drawn; for a drawing that
     // stays inside `region`, only what they paint there.
@@ -92,6 +104,7 @@ private:
     mutable Resolved resolved_[4];
     mutable int resolvedCount_ = 0;
     mutable int nextSlot_ = 0;
+    mutable int lastResolved_ = 0;
 };
 
 }  // namespace plotwell
