@@ -32,6 +32,15 @@
 
 namespace plotwell {
 
+// The pixel column of an X value (unrounded), for a plot GW wide from GL whose
+// X range starts at minX and spans xRange; a zero range cannot be mapped.
+inline double ganttXPosition(double x, int GL, int GW, double minX, double xRange)
+{
+    if (xRange == 0)
+        throw Error::divisionByZero();
+    return GL + (x - minX) / xRange * GW;
+}
+
 // Whole pixels of a text (nearest, halves to even).
 using TextMeasure = std::function<QSize(const QString&)>;
 
@@ -65,13 +74,7 @@ struct GanttLayout {
     int rowTop(int i) const { return GT + 4 + (i - 1) * (b + 8); }
     // Top of the i-th legend name, centred on its row.
     int legendTop(int i) const { return GT + b * (i - 1) + 8 * i + b / 2 - TH / 2 - 4; }
-    // The pixel column of an X value (unrounded); a zero range cannot be mapped.
-    double xPosition(double x) const
-    {
-        if (xRange == 0)
-            throw Error::divisionByZero();
-        return GL + (x - minX) / xRange * GW;
-    }
+    double xPosition(double x) const { return ganttXPosition(x, GL, GW, minX, xRange); }
 };
 
 // Everything besides the properties that the layout depends on.

@@ -1,5 +1,6 @@
 #include "gantt_graph_renderer.h"
 
+#include "bar_placement.h"
 #include "category_collection.h"
 #include "day_serial.h"
 #include "frame/canvas.h"
@@ -281,13 +282,15 @@ private:
     {
         if (!scene_.resources || scene_.resources->Count() == 0)
             return;
+        const uint64_t stamp = nextPlacementStamp();
         int y = l_.GT;
         for (const auto& r : scene_.resources->items()) {
-            if (const gntgrfTaskCol* tasks = r->tasks()) {
-                if (y + 4 - (l_.d + 2) >= canvas_.size().height())
-                    PlaceBars(tasks->items(), y + 4);
+            if (gntgrfTaskCol* tasks = r->tasks()) {
+                const BarPlacement row(l_, y + 4);
+                if (y + 4 - (l_.d + 2) < canvas_.size().height())
+                    forEachTask(tasks->items(), [&](gntgrfTaskEl& task) { DrawBar(task, row, stamp); });
                 else
-                    forEachTask(tasks->items(), [&](gntgrfTaskEl& task) { DrawBar(task, y + 4); });
+                    PlaceBars(*tasks, row, stamp);
             }
             y += l_.b + 8;
         }
@@ -300,11 +303,7 @@ private:
     static void forEachTask(const OrderedCollection<gntgrfTaskEl>& list, F&& f)
     {
         constexpr int kAhead = 16;
-        auto prefetch = [](const gntgrfTaskEl* task) {
-            const char* bar = reinterpret_cast<const char*>(&task->Bar());
-            __builtin_prefetch(bar - 2 * sizeof(double), 1);
-            __builtin_prefetch(bar + sizeof(DrawnRect) - 1, 1);
-        };
+        auto prefetch = [](const gntgrfTaskEl* task) { task->prefetchForDrawing(); };
         const auto end = list.end();
         auto ahead = list.begin();
         for (int k = 0; k < kAhead && ahead != end; ++k, ++ahead)
@@ -328,38 +327,34 @@ private:
     }
 
     // Where a task's bar goes, stored for the hit tests.
-    DrawnRect placeBar(gntgrfTaskEl& task, int top) const
+    static DrawnRect placeBar(gntgrfTaskEl& task, const BarPlacement& row, uint64_t stamp)
     {
-        const int L = l_.GL, W = l_.GW;
-        DrawnRect r;
-        r.left = toPixel(l_.xPosition(task.XStart()));
-        r.right = toPixel(l_.xPosition(task.XEnd() + l_.c));
-        r.top = top;
-        r.bottom = toPixel(top + l_.barWidth);
-        if (r.right > L + W) {
-            r.right = L + W;
-            if (r.right < r.left)
-                r.left = r.right;
-        }
-        task.setBar(r);
+        const DrawnRect r = row.place(task.XStart(), task.XEnd());
+        task.setBar(r, stamp);
         return r;
     }
 
-    // A row below the surface: its bars are placed, and none is drawn.
-    void PlaceBars(const OrderedCollection<gntgrfTaskEl>& list, int top)
+    // A row below the surface: its bars are placed, and none is drawn. When every
+    // bar can be placed, the row keeps the placement and its tasks work their bars
+    // out when asked: a long chart's hidden rows cost nothing per task.
+    void PlaceBars(gntgrfTaskCol& tasks, const BarPlacement& row, uint64_t stamp)
     {
         static const QString label = QStringLiteral("DrawBar");
-        forEachTask(list, [&](gntgrfTaskEl& task) { perBar(label, [&] { placeBar(task, top); }); });
+        const auto& list = tasks.items();
+        if (row.placesAll(tasks.xBounds()))
+            tasks.placeBarsLater(row, stamp);
+        else
+            forEachTask(list, [&](gntgrfTaskEl& task) { perBar(label, [&] { placeBar(task, row, stamp); }); });
         if (!list.isEmpty())
             pen(p_.TextColor); // as the bars' own steps would leave it
     }
 
-    void DrawBar(gntgrfTaskEl& task, int top)
+    void DrawBar(gntgrfTaskEl& task, const BarPlacement& row, uint64_t stamp)
     {
         static const QString label = QStringLiteral("DrawBar");
         perBar(label, [&] {
             const int d = l_.d;
-            const DrawnRect r = placeBar(task, top);
+            const DrawnRect r = placeBar(task, row, stamp);
             if (!onSurface(r)) {
                 pen(p_.TextColor); // as the bar's own steps would leave it
                 return;

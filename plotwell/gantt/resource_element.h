@@ -25,6 +25,7 @@ public:
     // one without a resource behind it.
     Ref<gntgrfTaskCol> Tasks();
     const gntgrfTaskCol* tasks() const { return tasks_.get(); }
+    gntgrfTaskCol* tasks() { return tasks_.get(); }
 
     void releaseTasks();
 

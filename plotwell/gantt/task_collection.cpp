@@ -6,6 +6,12 @@
 
 namespace plotwell {
 
+gntgrfTaskCol::~gntgrfTaskCol()
+{
+    // While the placement is still here: the tasks a host holds keep their bars.
+    items_.detachAll();
+}
+
 Ref<gntgrfTaskEl> gntgrfTaskCol::Add(double xStart, double xEnd, const QString& description,
                                      const QString& category)
 {
@@ -14,13 +20,13 @@ Ref<gntgrfTaskEl> gntgrfTaskCol::Add(double xStart, double xEnd, const QString& 
         if (!parent_)
             throw Error::objectRequired();
         auto task = makeRef<gntgrfTaskEl>();
-        task->setParent(this);
         task->setXStart(xStart);
         task->setXEnd(xEnd);
         task->setDescription(description);
         task->setColor(parent_->Color());
         task->setCategory(category);
         task->setDirty(true);
+        task->setParent(this);
         items_.append(task);
         setOwnDirty(true);
         parent_->RaiseTaskAdded(items_.count(), true);
@@ -33,6 +39,8 @@ void gntgrfTaskCol::Remove(int16_t index)
 {
     guard(className(), QStringLiteral("Remove"), [&] {
         takeItem(Variant(index));
+        if (items_.isEmpty())
+            xBounds_ = {};
         // A collection whose resource was removed cannot relay the event; its
         // Dirty and NewIndex then stay as they were.
         if (!parent_)

@@ -30,17 +30,36 @@ public:
     void setXEnd(double v);
 
     // The bar as last drawn (BarLeft, BarTop, BarRight, BarBottom); all 0 until drawn.
-    const DrawnRect& Bar() const { return bar_; }
-    void setBar(const DrawnRect& r) { bar_ = r; }
+    DrawnRect Bar() const;
+    // Drawn in the redraw of `stamp` (see BarPlacement).
+    void setBar(const DrawnRect& r, uint64_t stamp)
+    {
+        bar_ = r;
+        placed_ = stamp;
+    }
+    // Asks for the fields a redraw reads and writes, ahead of its use.
+    void prefetchForDrawing() const
+    {
+        __builtin_prefetch(&xStart_, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(&placed_ + 1) - 1, 1);
+    }
+
+    // Leaving its row, a task keeps the bar the row last gave it; joining one, it
+    // keeps its own until drawn there.
+    void setParent(gntgrfTaskCol* parent);
 
     const DispatchTable& dispatchTable() const override;
 
 private:
-    // A redraw reads XStart and XEnd and writes the bar of every task, most of
-    // them off the picture: side by side, they mostly share one cache line.
+    // The bar the row placed without drawing, from now on the task's own.
+    void keepBar();
+
+    // A redraw reads XStart and XEnd and writes the bar of every task it draws:
+    // side by side, they mostly share one cache line.
     double xStart_ = 0;
     double xEnd_ = 0;
     DrawnRect bar_;
+    uint64_t placed_ = 0; // the redraw that drew bar_
     QString description_;
     QString category_;
     Colour color_;

@@ -404,6 +404,54 @@ TEST_F(GanttLayoutTest, RowsAndBarEndsFollowTheRules)
         EXPECT_LT(c.top, kH + 4);
 }
 
+// Rows below the window are not drawn, yet each of their tasks answers with the
+// bar of the last redraw, as a drawn task does: changed, added or removed tasks
+// included, and a task that cannot be placed still reports its error.
+TEST_F(GanttLayoutTest, HiddenRowsAnswerWithTheBarsOfTheLastRedraw)
+{
+    for (int i = 0; i < 33; ++i)
+        addResource(QStringLiteral("r%1").arg(i), {{0, 10}, {20, 30}});
+    const int last = resources->Count();
+    const auto row = resources->Item(Variant(int32_t(last)))->Tasks();
+    auto placed = [&](const GanttLayout& l, double from, double to) {
+        return DrawnRect{toPixel(l.xPosition(from)), l.rowTop(last), toPixel(l.xPosition(to)),
+                         toPixel(l.rowTop(last) + l.barWidth)};
+    };
+
+    // Drawn in a tall window, then hidden in a short one: the new place counts.
+    draw({kW, 2000});
+    EXPECT_EQ(row->Item(1)->Bar(), placed(layout({kW, 2000}), 0, 10));
+    draw();
+    const GanttLayout l = layout();
+    ASSERT_GT(l.rowTop(last), kH);
+    const auto first = row->Item(1), second = row->Item(2);
+    EXPECT_EQ(first->Bar(), placed(l, 0, 10));
+    EXPECT_EQ(second->Bar(), placed(l, 20, 30));
+
+    // Until the next redraw: a moved task keeps its bar, a removed one too, an added
+    // one has none.
+    first->setXStart(5);
+    row->Remove(2);
+    const auto added = row->Add(40, 50);
+    EXPECT_EQ(first->Bar(), placed(l, 0, 10));
+    EXPECT_EQ(second->Bar(), placed(l, 20, 30));
+    EXPECT_EQ(added->Bar(), DrawnRect{});
+    draw();
+    EXPECT_EQ(first->Bar(), placed(l, 5, 10));
+    EXPECT_EQ(added->Bar(), placed(l, 40, 50));
+    EXPECT_EQ(second->Bar(), placed(l, 20, 30));
+
+    // One task beyond any pixel: it alone fails, with its error box, and keeps the
+    // bar it had; the others are placed.
+    added->setXEnd(1e300);
+    first->setXStart(0);
+    boxes.clear();
+    draw();
+    EXPECT_EQ(boxes.errorLabels(), QStringList{QStringLiteral("GanttGraph/DrawBar")});
+    EXPECT_EQ(added->Bar(), placed(l, 40, 50));
+    EXPECT_EQ(first->Bar(), placed(l, 0, 10));
+}
+
 TEST_F(GanttLayoutTest, TooSmallDrawsFrameAndNoticeButNoBars)
 {
     addResource(QStringLiteral("Pump"), {{10, 30}});
