@@ -11,6 +11,8 @@ namespace {
 
 // Rows per band: sixteen lines of a wide image fit the first-level cache.
 constexpr int kBand = 16;
+// Pixels of a large box that a later box must cover to be worth leaving out.
+constexpr int kMinCover = 128;
 // The longest queue a drawing inside a region splits rather than writes out.
 constexpr size_t kMaxSplit = 64;
 
@@ -41,14 +43,21 @@ constexpr size_t kMaxSplit = 64;
 // paints them afterwards (a shadow behind its bar, the background behind a
 // legend). A pixel ends as the last box covering it, which always writes it.
 [[gnu::always_inline]] inline void FillQueue::writeVisible(const ImagePixels& pixels, const std::vector<Box>& boxes,
-                                                           const int* at, const int* end, int from, int to)
+                                                           const int* at, const int* end, int from, int to,
+                                                           int lastCover)
 {
     constexpr int kLookAhead = 8;
     constexpr int kWorthLooking = 64; // pixels of the box in these rows
+    constexpr int kLarge = 4096;      // ... and of a background under a whole chart
     const Box& b = boxes[size_t(*at)];
     const int y0 = std::max(from, b.clipTop), y1 = std::min(to, b.clipBottom);
-    if ((y1 - y0) * (b.clipRight - b.clipLeft) < kWorthLooking) {
+    const int area = (y1 - y0) * (b.clipRight - b.clipLeft);
+    if (area < kWorthLooking) {
         writeRows(pixels, b, y0, y1, b.clipLeft, b.clipRight);
+        return;
+    }
+    if (area >= kLarge && *at < lastCover) {
+        writeUncovered(pixels, boxes, at, end, y0, y1, lastCover);
         return;
     }
     std::pair<int, int> covered[kLookAhead];
@@ -61,14 +70,68 @@ constexpr size_t kMaxSplit = 64;
     for (int k = 1; k < m; ++k) // a handful at most: by insertion
         for (int i = k; i > 0 && covered[i] < covered[i - 1]; --i)
             std::swap(covered[i], covered[i - 1]);
+    writeGaps(pixels, b, y0, y1, covered, covered + m);
+}
+
+// The columns of rows y0..y1-1 of `b` that none of the sorted spans covers.
+[[gnu::always_inline]] inline void FillQueue::writeGaps(const ImagePixels& pixels, const Box& b, int y0, int y1,
+                                                        const std::pair<int, int>* span,
+                                                        const std::pair<int, int>* spanEnd)
+{
     int x = b.clipLeft;
-    for (int k = 0; k < m; ++k) {
-        if (covered[k].first > x)
-            writeRows(pixels, b, y0, y1, x, covered[k].first);
-        x = std::max(x, covered[k].second);
+    for (; span != spanEnd; ++span) {
+        if (span->first > x)
+            writeRows(pixels, b, y0, y1, x, span->first);
+        x = std::max(x, span->second);
     }
     if (x < b.clipRight)
         writeRows(pixels, b, y0, y1, x, b.clipRight);
+}
+
+// A large box (the background of the whole chart) under many later ones (bars
+// tens of pixels big): the rows y0..y1-1 go in runs between the later boxes'
+// top and bottom edges, each run leaving out what the later boxes cover in all
+// its rows. Small later boxes are not worth the runs they would split.
+PLOTWELL_VECTOR_CLONES void FillQueue::writeUncovered(const ImagePixels& pixels, const std::vector<Box>& boxes, const int* at,
+                               const int* end, int y0, int y1, int lastCover)
+{
+    constexpr int kFar = 256; // later boxes looked at
+    const Box& b = boxes[size_t(*at)];
+    struct Cover {
+        int top, bottom, left, right;
+    };
+    Cover covers[kFar];
+    int edges[2 * kFar + 2];
+    int m = 0, e = 0;
+    edges[e++] = y0;
+    edges[e++] = y1;
+    for (const int* j = at + 1; j != end && j <= at + kFar && *j <= lastCover; ++j) {
+        const Box& c = boxes[size_t(*j)];
+        const Cover cover{std::max(c.clipTop, y0), std::min(c.clipBottom, y1), std::max(c.clipLeft, b.clipLeft),
+                          std::min(c.clipRight, b.clipRight)};
+        if (cover.top >= cover.bottom || cover.left >= cover.right ||
+            (cover.bottom - cover.top) * (cover.right - cover.left) < kMinCover)
+            continue;
+        covers[m++] = cover;
+        edges[e++] = cover.top;
+        edges[e++] = cover.bottom;
+    }
+    if (m == 0) {
+        writeRows(pixels, b, y0, y1, b.clipLeft, b.clipRight);
+        return;
+    }
+    std::sort(edges, edges + e);
+    e = int(std::unique(edges, edges + e) - edges);
+    std::pair<int, int> spans[kFar];
+    for (int k = 0; k + 1 < e; ++k) {
+        const int top = edges[k], bottom = edges[k + 1];
+        int n = 0;
+        for (int i = 0; i < m; ++i)
+            if (covers[i].top <= top && covers[i].bottom >= bottom)
+                spans[n++] = {covers[i].left, covers[i].right};
+        std::sort(spans, spans + n);
+        writeGaps(pixels, b, top, bottom, spans, spans + n);
+    }
 }
 
 PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch)
@@ -79,9 +142,13 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, c
         return;
     }
     int top = INT_MAX, bottom = INT_MIN;
-    for (const Box& b : boxes) {
+    int lastCover = -1; // the last box big enough to hide much of an earlier one
+    for (int i = 0; i < int(boxes.size()); ++i) {
+        const Box& b = boxes[size_t(i)];
         top = std::min(top, b.clipTop);
         bottom = std::max(bottom, b.clipBottom);
+        if ((b.clipRight - b.clipLeft) * (b.clipBottom - b.clipTop) >= kMinCover)
+            lastCover = i;
     }
     // The boxes by the band they start in, each band's in drawing order (a
     // counting sort); a band's boxes are those still open from earlier bands
@@ -115,7 +182,7 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, c
             listEnd = list + merged.size();
         }
         for (const int* at = list; at != listEnd; ++at) {
-            writeVisible(pixels, boxes, at, listEnd, from, to);
+            writeVisible(pixels, boxes, at, listEnd, from, to, lastCover);
             if (boxes[size_t(*at)].clipBottom > to)
                 active.push_back(*at);
         }

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <utility>
 #include <vector>
 
 namespace plotwell {
@@ -46,7 +47,11 @@ private:
     };
     static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to, int left, int right);
     static void writeVisible(const ImagePixels& pixels, const std::vector<Box>& boxes, const int* at, const int* end,
-                             int from, int to);
+                             int from, int to, int lastCover);
+    static void writeUncovered(const ImagePixels& pixels, const std::vector<Box>& boxes, const int* at,
+                               const int* end, int y0, int y1, int lastCover);
+    static void writeGaps(const ImagePixels& pixels, const Box& b, int y0, int y1, const std::pair<int, int>* span,
+                          const std::pair<int, int>* spanEnd);
     // Scratch of the writes, kept to spare the allocations.
     struct Scratch {
         std::vector<int> first, next, order, active, merged;

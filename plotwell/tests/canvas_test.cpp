@@ -324,6 +324,43 @@ TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
     }
 }
 
+// A chart's background, then bars tens of pixels big: the background is left
+// out under the later boxes that cover it, in runs of rows between their edges.
+// Every pixel must still end as the last box over it.
+TEST(CanvasDrawingOrder, ABackgroundUnderManyBarsEndsAsDrawnOneByOne)
+{
+    const QSize size(400, 300);
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        QImage direct(size, QImage::Format_RGB32), viaPainter(size, QImage::Format_RGB32);
+        direct.fill(Qt::black);
+        viaPainter.fill(Qt::black);
+        QPalette palette;
+        {
+            CanvasImage a(direct, palette);
+            QPainter painter(&viaPainter);
+            CanvasImage b(painter, size, palette);
+            std::mt19937 rng(seed);
+            auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+            const ColorValue colours[] = {kBlack, kRed, 0x0000FF00, 0x00FF0000, 0x0000FFFF, kWhite};
+            for (CanvasImage* c : {&a, &b}) {
+                c->setBackColor(0x00C0C0C0);
+                c->clear();
+                c->setFillStyle(FillStyle::Solid);
+            }
+            for (int step = 0; step < 300; ++step) {
+                const ColorValue pen = colours[pick(0, 5)], fill = colours[pick(0, 5)];
+                const int x = pick(-20, 400), y = pick(-20, 300), w = pick(1, 90), h = pick(1, 70);
+                for (CanvasImage* c : {&a, &b}) {
+                    c->setPenColor(pen);
+                    c->setFillColor(fill);
+                    c->drawRectangle(x, y, x + w, y + h);
+                }
+            }
+        }
+        ASSERT_EQ(direct, viaPainter) << "seed " << seed;
+    }
+}
+
 // Text needs a wider image and a known font.
 class TextCanvasTest : public ImageCanvasTest {
 protected:
