@@ -406,6 +406,9 @@ QSize CanvasImage::textSize(const QString& text) const
         cache.advances.insert(line, width);
         return width;
     };
+    // Most texts are one line: no list of lines to build.
+    if (!text.contains(QLatin1Char('\n')))
+        return QSize(roundHalfEven(advance(text)), roundHalfEven(metrics.height()));
     const QStringList lines = text.split(QLatin1Char('\n'));
     qreal width = 0;
     for (const QString& line : lines)
