@@ -134,6 +134,12 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeUncovered(const ImagePixels& pixels,
     }
 }
 
+PLOTWELL_VECTOR_CLONES void FillQueue::writeInOrder(const ImagePixels& pixels, const std::vector<Box>& boxes)
+{
+    for (const Box& b : boxes)
+        writeRows(pixels, b, b.clipTop, b.clipBottom, b.clipLeft, b.clipRight);
+}
+
 PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch)
 {
     if (boxes.size() == 1) {
@@ -193,8 +199,15 @@ void FillQueue::flush(const ImagePixels& pixels)
 {
     if (boxes_.empty())
         return;
-    writeInBands(pixels, boxes_, scratch_);
+    // Boxes no taller than a band stay in cache as they are: box by box in the
+    // order drawn, without sorting them into bands (the bars of a long chart).
+    if (tallest_ <= kBand) {
+        writeInOrder(pixels, boxes_);
+    } else {
+        writeInBands(pixels, boxes_, scratch_);
+    }
     boxes_.clear();
+    tallest_ = 0;
 }
 
 void FillQueue::flushWithin(const ImagePixels& pixels, const QRect& region)

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,8 +26,10 @@ public:
     // when the two are the same).
     void outlined(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
     {
-        if (left < right && top < bottom)
+        if (left < right && top < bottom) {
             boxes_.push_back({left, top, right, bottom, left, top, right, bottom, pen, inside});
+            tallest_ = std::max(tallest_, bottom - top);
+        }
     }
     bool empty() const { return boxes_.empty(); }
     // So many boxes wait that the queue should be written out: what it holds
@@ -56,9 +59,11 @@ private:
     struct Scratch {
         std::vector<int> first, next, order, active, merged;
     };
+    static void writeInOrder(const ImagePixels& pixels, const std::vector<Box>& boxes);
     static void writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch);
 
     std::vector<Box> boxes_;
+    int tallest_ = 0; // the height of the tallest box waiting, or more
     std::vector<Box> within_, rest_;
     Scratch scratch_;
 };
