@@ -195,6 +195,42 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, c
     }
 }
 
+FillQueue::Storage& FillQueue::spare()
+{
+    thread_local Storage storage;
+    return storage;
+}
+
+FillQueue::FillQueue()
+{
+    // The first queue of a thread takes the storage; one made while it is in
+    // use (a picture drawn during a redraw) has its own.
+    Storage& s = spare();
+    if (s.taken)
+        return;
+    s.taken = true;
+    ownsSpare_ = true;
+    boxes_.swap(s.boxes);
+    within_.swap(s.within);
+    rest_.swap(s.rest);
+    std::swap(scratch_, s.scratch);
+}
+
+FillQueue::~FillQueue()
+{
+    if (!ownsSpare_)
+        return;
+    Storage& s = spare();
+    boxes_.clear();
+    within_.clear();
+    rest_.clear();
+    boxes_.swap(s.boxes);
+    within_.swap(s.within);
+    rest_.swap(s.rest);
+    std::swap(scratch_, s.scratch);
+    s.taken = false;
+}
+
 void FillQueue::flush(const ImagePixels& pixels)
 {
     if (boxes_.empty())

@@ -21,6 +21,13 @@ namespace plotwell {
 
 class FillQueue {
 public:
+    // A canvas lives for one redraw: the queue's storage is kept per thread
+    // between them, so that a redraw does not grow it afresh page by page.
+    FillQueue();
+    ~FillQueue();
+    FillQueue(const FillQueue&) = delete;
+    FillQueue& operator=(const FillQueue&) = delete;
+
     // Columns left..right-1 and rows top..bottom-1, inside the image: the edge
     // rows and columns in `pen`, what they enclose in `inside` (a plain fill
     // when the two are the same).
@@ -62,10 +69,18 @@ private:
     static void writeInOrder(const ImagePixels& pixels, const std::vector<Box>& boxes);
     static void writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch);
 
+    struct Storage {
+        std::vector<Box> boxes, within, rest;
+        Scratch scratch;
+        bool taken = false;
+    };
+    static Storage& spare();
+
     std::vector<Box> boxes_;
     int tallest_ = 0; // the height of the tallest box waiting, or more
     std::vector<Box> within_, rest_;
     Scratch scratch_;
+    bool ownsSpare_ = false;
 };
 
 } // namespace plotwell
