@@ -54,6 +54,12 @@ seeds_for() {
   esac
 }
 
+# The scheduler shares the processor between sessions before it looks at nice:
+# started in a session of its own (setsid), a run lowers that session instead.
+if [ "$(ps -o sid= -p $$ | tr -d ' ')" = "$$" ]; then
+  echo 19 >/proc/self/autogroup 2>/dev/null || true
+fi
+
 export QT_QPA_PLATFORM=offscreen
 # Leaks are findings too; the one Qt leaves at exit is suppressed by name.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
