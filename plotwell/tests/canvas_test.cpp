@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 #include <utility>
@@ -255,73 +256,83 @@ TEST_F(ImageCanvasTest, PictureIsScaledToItsBox)
     EXPECT_EQ(painted(), expected);
 }
 
-// Opaque boxes drawn on an image wait and are written band by band; whatever
-// comes between them (lines, text, polygons, pictures, boxes off the image)
-// must still land in drawing order. A canvas through a painter on another image
-// writes nothing directly: the same calls must give the same pixels.
-TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
+// Draws the same random calls on a canvas over an image, which writes opaque
+// boxes itself, and on one through a painter on another image, which writes
+// nothing directly; the two pictures must be the same. `draw` is called with
+// both canvases and a source of numbers in lo..hi.
+using RandomDrawing = std::function<void(CanvasImage&, CanvasImage&, const std::function<int(int, int)>&)>;
+void expectSameAsThePainter(QSize size, QColor under, const RandomDrawing& draw)
 {
-    const QSize size(300, 200);
-    const QFont font(QStringLiteral("DejaVu Sans"), 9);
-    QImage picture(3, 2, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         QImage direct(size, QImage::Format_RGB32), viaPainter(size, QImage::Format_RGB32);
-        direct.fill(Qt::white);
-        viaPainter.fill(Qt::white);
+        direct.fill(under);
+        viaPainter.fill(under);
         QPalette palette;
         {
             CanvasImage a(direct, palette);
             QPainter painter(&viaPainter);
             CanvasImage b(painter, size, palette);
             std::mt19937 rng(seed);
-            auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-            const ColorValue colours[] = {kBlack, kRed, 0x0000FF00, 0x00FF0000, 0x0000FFFF, kWhite};
-            for (int step = 0; step < 400; ++step) {
-                const ColorValue pen = colours[pick(0, 5)], fill = colours[pick(0, 5)];
-                const int op = pick(0, 9);
-                const int x = pick(-20, 310), y = pick(-20, 210);
-                // Mostly tall narrow bars and wide strips that cross many bands.
-                const int w = pick(0, 1) ? pick(1, 12) : pick(1, 320);
-                const int h = pick(0, 1) ? pick(1, 12) : pick(1, 220);
-                const FillStyle fillStyle = pick(0, 3) ? FillStyle::Solid : FillStyle::Transparent;
-                for (CanvasImage* c : {&a, &b}) {
-                    c->setPenColor(pen);
-                    c->setFillColor(fill);
-                    c->setFillStyle(fillStyle);
-                    c->setPenStyle(op == 9 ? PenStyle::Dash : PenStyle::Solid);
-                    c->setPenWidth(op == 8 ? 3 : 1);
-                    c->setBackColor(fill);
-                    c->setFont(font);
-                }
-                auto draw = [&](CanvasImage& c) {
-                    switch (op) {
-                    case 0: case 1: case 2: case 8: case 9: c.drawRectangle(x, y, x + w, y + h); break;
-                    case 3: c.drawLine({x, y}, {x + (w % 2 ? w : 0), y + (w % 2 ? 0 : h)}); break;
-                    case 4: c.drawLine({x, y}, {x + 5, y + 5}); break;
-                    case 5: c.drawPixel({x, y}); break;
-                    case 6: c.drawText(QStringLiteral("Bars %1").arg(step), x, y, x + w, y + h, TextFormat::Left); break;
-                    case 7: {
-                        const QPoint corners[] = {{x, y}, {x + w, y + 3}, {x + 2, y + h}};
-                        c.drawPolygon(corners);
-                        break;
-                    }
-                    }
-                };
-                draw(a);
-                draw(b);
-                if (step % 97 == 0) {
-                    a.drawPicture(picture, x, y, 30, 40);
-                    b.drawPicture(picture, x, y, 30, 40);
-                }
-                if (step == 200) {
-                    a.clear();
-                    b.clear();
-                }
-            }
+            draw(a, b, [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); });
         }
         ASSERT_EQ(direct, viaPainter) << "seed " << seed;
     }
+}
+
+const ColorValue kSomeColours[] = {kBlack, kRed, 0x0000FF00, 0x00FF0000, 0x0000FFFF, kWhite};
+
+// Opaque boxes drawn on an image wait and are written band by band; whatever
+// comes between them (lines, text, polygons, pictures, boxes off the image)
+// must still land in drawing order.
+TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
+{
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    expectSameAsThePainter({300, 200}, Qt::white, [&](CanvasImage& a, CanvasImage& b, const auto& pick) {
+        for (int step = 0; step < 400; ++step) {
+            const ColorValue pen = kSomeColours[pick(0, 5)], fill = kSomeColours[pick(0, 5)];
+            const int op = pick(0, 9);
+            const int x = pick(-20, 310), y = pick(-20, 210);
+            // Mostly tall narrow bars and wide strips that cross many bands.
+            const int w = pick(0, 1) ? pick(1, 12) : pick(1, 320);
+            const int h = pick(0, 1) ? pick(1, 12) : pick(1, 220);
+            const FillStyle fillStyle = pick(0, 3) ? FillStyle::Solid : FillStyle::Transparent;
+            for (CanvasImage* c : {&a, &b}) {
+                c->setPenColor(pen);
+                c->setFillColor(fill);
+                c->setFillStyle(fillStyle);
+                c->setPenStyle(op == 9 ? PenStyle::Dash : PenStyle::Solid);
+                c->setPenWidth(op == 8 ? 3 : 1);
+                c->setBackColor(fill);
+                c->setFont(font);
+            }
+            auto draw = [&](CanvasImage& c) {
+                switch (op) {
+                case 0: case 1: case 2: case 8: case 9: c.drawRectangle(x, y, x + w, y + h); break;
+                case 3: c.drawLine({x, y}, {x + (w % 2 ? w : 0), y + (w % 2 ? 0 : h)}); break;
+                case 4: c.drawLine({x, y}, {x + 5, y + 5}); break;
+                case 5: c.drawPixel({x, y}); break;
+                case 6: c.drawText(QStringLiteral("Bars %1").arg(step), x, y, x + w, y + h, TextFormat::Left); break;
+                case 7: {
+                    const QPoint corners[] = {{x, y}, {x + w, y + 3}, {x + 2, y + h}};
+                    c.drawPolygon(corners);
+                    break;
+                }
+                }
+            };
+            draw(a);
+            draw(b);
+            if (step % 97 == 0) {
+                a.drawPicture(picture, x, y, 30, 40);
+                b.drawPicture(picture, x, y, 30, 40);
+            }
+            if (step == 200) {
+                a.clear();
+                b.clear();
+            }
+        }
+    });
 }
 
 // A chart's background, then bars tens of pixels big: the background is left
@@ -329,36 +340,22 @@ TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
 // Every pixel must still end as the last box over it.
 TEST(CanvasDrawingOrder, ABackgroundUnderManyBarsEndsAsDrawnOneByOne)
 {
-    const QSize size(400, 300);
-    for (const unsigned seed : {1u, 2u, 3u}) {
-        QImage direct(size, QImage::Format_RGB32), viaPainter(size, QImage::Format_RGB32);
-        direct.fill(Qt::black);
-        viaPainter.fill(Qt::black);
-        QPalette palette;
-        {
-            CanvasImage a(direct, palette);
-            QPainter painter(&viaPainter);
-            CanvasImage b(painter, size, palette);
-            std::mt19937 rng(seed);
-            auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-            const ColorValue colours[] = {kBlack, kRed, 0x0000FF00, 0x00FF0000, 0x0000FFFF, kWhite};
+    expectSameAsThePainter({400, 300}, Qt::black, [](CanvasImage& a, CanvasImage& b, const auto& pick) {
+        for (CanvasImage* c : {&a, &b}) {
+            c->setBackColor(0x00C0C0C0);
+            c->clear();
+            c->setFillStyle(FillStyle::Solid);
+        }
+        for (int step = 0; step < 300; ++step) {
+            const ColorValue pen = kSomeColours[pick(0, 5)], fill = kSomeColours[pick(0, 5)];
+            const int x = pick(-20, 400), y = pick(-20, 300), w = pick(1, 90), h = pick(1, 70);
             for (CanvasImage* c : {&a, &b}) {
-                c->setBackColor(0x00C0C0C0);
-                c->clear();
-                c->setFillStyle(FillStyle::Solid);
-            }
-            for (int step = 0; step < 300; ++step) {
-                const ColorValue pen = colours[pick(0, 5)], fill = colours[pick(0, 5)];
-                const int x = pick(-20, 400), y = pick(-20, 300), w = pick(1, 90), h = pick(1, 70);
-                for (CanvasImage* c : {&a, &b}) {
-                    c->setPenColor(pen);
-                    c->setFillColor(fill);
-                    c->drawRectangle(x, y, x + w, y + h);
-                }
+                c->setPenColor(pen);
+                c->setFillColor(fill);
+                c->drawRectangle(x, y, x + w, y + h);
             }
         }
-        ASSERT_EQ(direct, viaPainter) << "seed " << seed;
-    }
+    });
 }
 
 // Text needs a wider image and a known font.
