@@ -87,9 +87,22 @@ for t in "${targets[@]}"; do
   # libFuzzer runs at most half the cores' worth of jobs unless told.
   jobs=()
   [ "$processes" = 1 ] || jobs=(-jobs="$processes" -workers="$processes")
+  rm -f "$findings"/fuzz-*.log
+  status=0
   (cd "$findings" && nice -n 19 "$exe" "${limit[@]}" "${jobs[@]}" -detect_leaks=$leaks -timeout=10 -rss_limit_mb=2048 \
-    -max_len=$max_len -print_final_stats=1 -artifact_prefix="$findings/$t-" "$corpus") >"$findings/$t.log" 2>&1 || {
-    tail -n 60 "$findings/$t.log"; echo "== $t: FINDING, input in $findings" >&2; exit 1; }
+    -max_len=$max_len -print_final_stats=1 -artifact_prefix="$findings/$t-" "$corpus") >"$findings/$t.log" 2>&1 ||
+    status=$?
+  if [ "$status" != 0 ]; then
+    # Stopped by a signal and no input written out: an interrupted run, not a finding.
+    ran=("$findings/$t.log")
+    [ "$processes" = 1 ] || ran=("$findings"/fuzz-*.log)
+    if grep -qs "libFuzzer: run interrupted" "${ran[@]}" && ! grep -qs "Test unit written" "$findings/$t.log" "${ran[@]}"; then
+      grep -hs "stat::number_of_executed_units" "${ran[@]}" || true
+      echo "== $t: interrupted" >&2
+      exit 130
+    fi
+    tail -n 60 "$findings/$t.log"; echo "== $t: FINDING, input in $findings" >&2; exit 1
+  fi
   logs=("$findings/$t.log")
   if [ "$processes" != 1 ]; then
     logs=()
