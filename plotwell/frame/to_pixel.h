@@ -20,10 +20,14 @@ inline int pixelHalfEven(double value)
 }
 
 // Coordinates beyond ±2^30 pixels (and NaN) are an overflow: they cannot be drawn.
+inline bool inPixelRange(double value)
+{
+    return std::fabs(value) <= double(1 << 30);
+}
+
 inline int toPixel(double value)
 {
-    constexpr double kLimit = double(1 << 30);
-    if (!(std::fabs(value) <= kLimit)) [[unlikely]]
+    if (!inPixelRange(value)) [[unlikely]]
         throw Error::overflow();
     return pixelHalfEven(value);
 }

@@ -8,7 +8,6 @@
 #include "gantt_graph_layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace plotwell {
@@ -72,11 +71,9 @@ struct BarPlacement {
             return false;
         if (!bounds.any)
             return true;
-        auto fits = [&](double x) {
-            return std::fabs(ganttXPosition(x, GL, GW, minX, xRange)) <= double(1 << 30);
-        };
+        auto fits = [&](double x) { return inPixelRange(ganttXPosition(x, GL, GW, minX, xRange)); };
         return fits(bounds.minStart) && fits(bounds.maxStart) && fits(bounds.minEnd + c) &&
-               fits(bounds.maxEnd + c) && std::fabs(top + barWidth) <= double(1 << 30);
+               fits(bounds.maxEnd + c) && inPixelRange(top + barWidth);
     }
 };
 

@@ -42,21 +42,20 @@ void gntgrfTaskEl::setParent(gntgrfTaskCol* parent)
 
 void gntgrfTaskEl::setXStart(double v)
 {
-    if (v == xStart_)
-        return;
-    keepBar();
-    xStart_ = v;
-    if (gntgrfTaskCol* row = Parent())
-        row->widenXBounds(xStart_, xEnd_);
-    setOwnDirty(true);
+    setEnd(xStart_, v);
 }
 
 void gntgrfTaskEl::setXEnd(double v)
 {
-    if (v == xEnd_)
+    setEnd(xEnd_, v);
+}
+
+void gntgrfTaskEl::setEnd(double& end, double v)
+{
+    if (v == end)
         return;
     keepBar();
-    xEnd_ = v;
+    end = v;
     if (gntgrfTaskCol* row = Parent())
         row->widenXBounds(xStart_, xEnd_);
     setOwnDirty(true);

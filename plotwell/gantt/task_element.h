@@ -53,6 +53,8 @@ public:
 private:
     // The bar the row placed without drawing, from now on the task's own.
     void keepBar();
+    // XStart or XEnd: a different value is stored and marks the task.
+    void setEnd(double& end, double v);
 
     // A redraw reads XStart and XEnd and writes the bar of every task it draws:
     // side by side, they mostly share one cache line.
