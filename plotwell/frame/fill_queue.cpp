@@ -9,42 +9,46 @@
 namespace plotwell {
 namespace {
 
-// Rows per band: sixteen lines of a wide image fit the first-level cache.
+// Rows per band: the boxes crossing a band are sorted out once for its rows.
 constexpr int kBand = 16;
 // Pixels of a large box that a later box must cover to be worth leaving out.
 constexpr int kMinCover = 128;
-// The longest queue a drawing inside a region splits rather than writes out.
+// The longest queue a drawing inside a region splits rather than writes out;
+// longer while it holds a box as large as a chart's background, which later
+// boxes (the bars) may yet cover, so that it is written only where they do not.
 constexpr size_t kMaxSplit = 64;
+constexpr size_t kMaxSplitKeepingLarge = 256;
 
 } // namespace
+
+[[gnu::always_inline]] inline void FillQueue::writeRow(QRgb* p, const Box& b, int y, int left, int right)
+{
+    const int n = right - left;
+    if (b.pen == b.inside || b.right - b.left <= 2 || y == b.top || y == b.bottom - 1) {
+        ImagePixels::fillRow(p + left, n, b.pen);
+    } else {
+        ImagePixels::fillRow(p + left, n, b.inside);
+        if (left == b.left)
+            p[b.left] = b.pen;
+        if (right == b.right)
+            p[b.right - 1] = b.pen;
+    }
+}
 
 [[gnu::always_inline]] inline void FillQueue::writeRows(const ImagePixels& pixels, const Box& b, int from, int to,
                                                        int left, int right)
 {
-    const int n = right - left;
-    const bool leftEdge = left == b.left, rightEdge = right == b.right;
-    const bool allEdge = b.pen == b.inside || b.right - b.left <= 2;
-    for (int y = from; y < to; ++y) {
-        QRgb* p = pixels.line(y);
-        if (allEdge || y == b.top || y == b.bottom - 1) {
-            ImagePixels::fillRow(p + left, n, b.pen);
-        } else {
-            ImagePixels::fillRow(p + left, n, b.inside);
-            if (leftEdge)
-                p[b.left] = b.pen;
-            if (rightEdge)
-                p[b.right - 1] = b.pen;
-        }
-    }
+    for (int y = from; y < to; ++y)
+        writeRow(pixels.line(y), b, y, left, right);
 }
 
-// Writes the rows from..to-1 of the box at `at` in `list`, leaving out the columns
-// that one of the next few boxes of the list covers in all those rows: that box
+// The rows from..to-1 of the box at `at` in `list`, leaving out the columns that
+// one of the next few boxes of the list covers in all those rows: that box
 // paints them afterwards (a shadow behind its bar, the background behind a
 // legend). A pixel ends as the last box covering it, which always writes it.
-[[gnu::always_inline]] inline void FillQueue::writeVisible(const ImagePixels& pixels, const std::vector<Box>& boxes,
-                                                           const int* at, const int* end, int from, int to,
-                                                           int lastCover)
+[[gnu::always_inline]] inline void FillQueue::visibleRuns(const std::vector<Box>& boxes, const int* at,
+                                                          const int* end, int from, int to, int lastCover,
+                                                          std::vector<Run>& runs)
 {
     constexpr int kLookAhead = 8;
     constexpr int kWorthLooking = 64; // pixels of the box in these rows
@@ -53,11 +57,11 @@ constexpr size_t kMaxSplit = 64;
     const int y0 = std::max(from, b.clipTop), y1 = std::min(to, b.clipBottom);
     const int area = (y1 - y0) * (b.clipRight - b.clipLeft);
     if (area < kWorthLooking) {
-        writeRows(pixels, b, y0, y1, b.clipLeft, b.clipRight);
+        runs.push_back({&b, y0, y1, b.clipLeft, b.clipRight});
         return;
     }
     if (area >= kLarge && *at < lastCover) {
-        writeUncovered(pixels, boxes, at, end, y0, y1, lastCover);
+        uncoveredRuns(boxes, at, end, y0, y1, lastCover, runs);
         return;
     }
     std::pair<int, int> covered[kLookAhead];
@@ -70,30 +74,29 @@ constexpr size_t kMaxSplit = 64;
     for (int k = 1; k < m; ++k) // a handful at most: by insertion
         for (int i = k; i > 0 && covered[i] < covered[i - 1]; --i)
             std::swap(covered[i], covered[i - 1]);
-    writeGaps(pixels, b, y0, y1, covered, covered + m);
+    gapRuns(b, y0, y1, covered, covered + m, runs);
 }
 
 // The columns of rows y0..y1-1 of `b` that none of the sorted spans covers.
-[[gnu::always_inline]] inline void FillQueue::writeGaps(const ImagePixels& pixels, const Box& b, int y0, int y1,
-                                                        const std::pair<int, int>* span,
-                                                        const std::pair<int, int>* spanEnd)
+[[gnu::always_inline]] inline void FillQueue::gapRuns(const Box& b, int y0, int y1, const std::pair<int, int>* span,
+                                                      const std::pair<int, int>* spanEnd, std::vector<Run>& runs)
 {
     int x = b.clipLeft;
     for (; span != spanEnd; ++span) {
         if (span->first > x)
-            writeRows(pixels, b, y0, y1, x, span->first);
+            runs.push_back({&b, y0, y1, x, span->first});
         x = std::max(x, span->second);
     }
     if (x < b.clipRight)
-        writeRows(pixels, b, y0, y1, x, b.clipRight);
+        runs.push_back({&b, y0, y1, x, b.clipRight});
 }
 
 // A large box (the background of the whole chart) under many later ones (bars
 // tens of pixels big): the rows y0..y1-1 go in runs between the later boxes'
 // top and bottom edges, each run leaving out what the later boxes cover in all
 // its rows. Small later boxes are not worth the runs they would split.
-PLOTWELL_VECTOR_CLONES void FillQueue::writeUncovered(const ImagePixels& pixels, const std::vector<Box>& boxes, const int* at,
-                               const int* end, int y0, int y1, int lastCover)
+void FillQueue::uncoveredRuns(const std::vector<Box>& boxes, const int* at, const int* end, int y0, int y1,
+                              int lastCover, std::vector<Run>& runs)
 {
     constexpr int kFar = 256; // later boxes looked at
     const Box& b = boxes[size_t(*at)];
@@ -117,7 +120,7 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeUncovered(const ImagePixels& pixels,
         edges[e++] = cover.bottom;
     }
     if (m == 0) {
-        writeRows(pixels, b, y0, y1, b.clipLeft, b.clipRight);
+        runs.push_back({&b, y0, y1, b.clipLeft, b.clipRight});
         return;
     }
     std::sort(edges, edges + e);
@@ -130,7 +133,21 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeUncovered(const ImagePixels& pixels,
             if (covers[i].top <= top && covers[i].bottom >= bottom)
                 spans[n++] = {covers[i].left, covers[i].right};
         std::sort(spans, spans + n);
-        writeGaps(pixels, b, top, bottom, spans, spans + n);
+        gapRuns(b, top, bottom, spans, spans + n, runs);
+    }
+}
+
+// A band's runs, a row at a time and in each row in drawing order. Rows one
+// image line apart share the first-level cache's sets; a band written run by
+// run would keep more of them in flight than the cache holds.
+PLOTWELL_VECTOR_CLONES void FillQueue::writeRuns(const ImagePixels& pixels, const std::vector<Run>& runs, int from,
+                                                 int to)
+{
+    for (int y = from; y < to; ++y) {
+        QRgb* p = pixels.line(y);
+        for (const Run& r : runs)
+            if (y >= r.from && y < r.to)
+                writeRow(p, *r.box, y, r.left, r.right);
     }
 }
 
@@ -187,11 +204,14 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, c
             list = merged.data();
             listEnd = list + merged.size();
         }
+        std::vector<Run>& runs = scratch.runs;
+        runs.clear();
         for (const int* at = list; at != listEnd; ++at) {
-            writeVisible(pixels, boxes, at, listEnd, from, to, lastCover);
+            visibleRuns(boxes, at, listEnd, from, to, lastCover, runs);
             if (boxes[size_t(*at)].clipBottom > to)
                 active.push_back(*at);
         }
+        writeRuns(pixels, runs, from, to);
     }
 }
 
@@ -244,13 +264,14 @@ void FillQueue::flush(const ImagePixels& pixels)
     }
     boxes_.clear();
     tallest_ = 0;
+    holdsLarge_ = false;
 }
 
 void FillQueue::flushWithin(const ImagePixels& pixels, const QRect& region)
 {
     // Splitting costs a pass over the queue per drawing: a long queue goes out
     // whole instead (thousands of texts each between a few boxes).
-    if (boxes_.size() > kMaxSplit) {
+    if (boxes_.size() > (holdsLarge_ ? kMaxSplitKeepingLarge : kMaxSplit)) {
         flush(pixels);
         return;
     }

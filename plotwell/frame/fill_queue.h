@@ -4,8 +4,9 @@
 // such a box, one image line apart, all fall into the same cache sets: written
 // box by box, nearly every row misses the cache. The queue keeps the boxes in
 // the order they were drawn and writes them a band of rows at a time, each band
-// with the boxes that cross it in that order, so every pixel ends as the last
-// box covering it, exactly as box by box, while a band's lines stay in cache.
+// with the boxes that cross it in that order and row by row, so every pixel
+// ends as the last box covering it, exactly as box by box, while the image is
+// written line after line.
 #pragma once
 
 #include "frame/image_pixels.h"
@@ -36,6 +37,7 @@ public:
         if (left < right && top < bottom) {
             boxes_.push_back({left, top, right, bottom, left, top, right, bottom, pen, inside});
             tallest_ = std::max(tallest_, bottom - top);
+            holdsLarge_ = holdsLarge_ || (right - left >= kLargeSide && bottom - top >= kLargeSide);
         }
     }
     bool empty() const { return boxes_.empty(); }
@@ -55,16 +57,25 @@ private:
         int clipLeft, clipTop, clipRight, clipBottom; // the part of it still to write
         QRgb pen, inside;
     };
+    // Columns left..right-1 of the box's rows from..to-1, waiting to be written
+    // row by row with the rest of its band.
+    struct Run {
+        const Box* box;
+        int from, to, left, right;
+    };
+    static void writeRow(QRgb* p, const Box& b, int y, int left, int right);
     static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to, int left, int right);
-    static void writeVisible(const ImagePixels& pixels, const std::vector<Box>& boxes, const int* at, const int* end,
-                             int from, int to, int lastCover);
-    static void writeUncovered(const ImagePixels& pixels, const std::vector<Box>& boxes, const int* at,
-                               const int* end, int y0, int y1, int lastCover);
-    static void writeGaps(const ImagePixels& pixels, const Box& b, int y0, int y1, const std::pair<int, int>* span,
-                          const std::pair<int, int>* spanEnd);
+    static void visibleRuns(const std::vector<Box>& boxes, const int* at, const int* end, int from, int to,
+                            int lastCover, std::vector<Run>& runs);
+    static void uncoveredRuns(const std::vector<Box>& boxes, const int* at, const int* end, int y0, int y1,
+                              int lastCover, std::vector<Run>& runs);
+    static void gapRuns(const Box& b, int y0, int y1, const std::pair<int, int>* span,
+                        const std::pair<int, int>* spanEnd, std::vector<Run>& runs);
+    static void writeRuns(const ImagePixels& pixels, const std::vector<Run>& runs, int from, int to);
     // Scratch of the writes, kept to spare the allocations.
     struct Scratch {
         std::vector<int> first, next, order, active, merged;
+        std::vector<Run> runs;
     };
     static void writeInOrder(const ImagePixels& pixels, const std::vector<Box>& boxes);
     static void writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch);
@@ -78,6 +89,9 @@ private:
 
     std::vector<Box> boxes_;
     int tallest_ = 0; // the height of the tallest box waiting, or more
+    // A box as large as a chart's background waits (or did since the last flush).
+    static constexpr int kLargeSide = 256;
+    bool holdsLarge_ = false;
     std::vector<Box> within_, rest_;
     Scratch scratch_;
     bool ownsSpare_ = false;
