@@ -335,24 +335,33 @@ TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
     });
 }
 
-// A chart's background, then bars tens of pixels big: the background is left
-// out under the later boxes that cover it, in runs of rows between their edges.
-// Every pixel must still end as the last box over it.
+// A chart's background, then bars tens of pixels big and now and then a label:
+// the background waits through the labels and is left out under the later
+// boxes that cover it, in runs of rows between their edges. Every pixel must
+// still end as the last box or text over it.
 TEST(CanvasDrawingOrder, ABackgroundUnderManyBarsEndsAsDrawnOneByOne)
 {
-    expectSameAsThePainter({400, 300}, Qt::black, [](CanvasImage& a, CanvasImage& b, const auto& pick) {
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    expectSameAsThePainter({400, 300}, Qt::black, [&](CanvasImage& a, CanvasImage& b, const auto& pick) {
         for (CanvasImage* c : {&a, &b}) {
+            c->setFont(font);
             c->setBackColor(0x00C0C0C0);
             c->clear();
             c->setFillStyle(FillStyle::Solid);
         }
         for (int step = 0; step < 300; ++step) {
             const ColorValue pen = kSomeColours[pick(0, 5)], fill = kSomeColours[pick(0, 5)];
-            const int x = pick(-20, 400), y = pick(-20, 300), w = pick(1, 90), h = pick(1, 70);
+            // Inside the image, as a chart's bars are: a box across its edge
+            // goes through the painter, which writes the whole queue first.
+            const int w = pick(1, 90), h = pick(1, 70), x = pick(0, 399 - w), y = pick(0, 299 - h);
+            const bool label = pick(0, 7) == 0;
             for (CanvasImage* c : {&a, &b}) {
                 c->setPenColor(pen);
                 c->setFillColor(fill);
-                c->drawRectangle(x, y, x + w, y + h);
+                if (label)
+                    c->drawText(QStringLiteral("Label %1").arg(step), x, y, x + w, y + 20, TextFormat::Left);
+                else
+                    c->drawRectangle(x, y, x + w, y + h);
             }
         }
     });
