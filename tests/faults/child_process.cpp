@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,7 +85,12 @@ ChildOutcome RunInChild(const std::function<void()>& work)
     return Collect(pid, readEnd, 0, false);
 }
 
-ChildOutcome RunKilledAtStop(const std::function<void()>& work, int stop)
+namespace {
+
+// Runs work in a traced child and kills it at the first system-call stop for
+// which killAt(stop number, pid) is true.
+template <class KillAt>
+ChildOutcome RunTraced(const std::function<void()>& work, KillAt&& killAt)
 {
     int readEnd = -1;
     const pid_t pid = Spawn(
@@ -110,7 +116,7 @@ ChildOutcome RunKilledAtStop(const std::function<void()>& work, int stop)
                 pendingSignal = WSTOPSIG(status);  // the child's own signal
                 continue;
             }
-            if (++stops == stop) {
+            if (killAt(++stops, pid)) {
                 ::kill(pid, SIGKILL);
                 ::waitpid(pid, &status, 0);
                 break;
@@ -118,6 +124,22 @@ ChildOutcome RunKilledAtStop(const std::function<void()>& work, int stop)
         }
     }
     return Collect(pid, readEnd, status, true);
+}
+
+}  // namespace
+
+ChildOutcome RunKilledAtStop(const std::function<void()>& work, int stop)
+{
+    return RunTraced(work, [stop](int stops, pid_t) { return stops == stop; });
+}
+
+ChildOutcome RunKilledAtExit(const std::function<void()>& work)
+{
+    return RunTraced(work, [](int, pid_t pid) {
+        __ptrace_syscall_info info{};
+        return ::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) > 0 &&
+               info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == SYS_exit_group;
+    });
 }
 
 bool TracingAvailable()

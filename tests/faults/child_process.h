@@ -26,6 +26,13 @@ void Report(const std::string& text);
 // itself when work makes fewer stops than that.
 ChildOutcome RunKilledAtStop(const std::function<void()>& work, int stop);
 
+// Runs work in a traced child and kills it as it enters exit_group, once work
+// has returned: whatever work left, with nothing of the process's own exit.
+// The number of system calls before that point can differ from one child to
+// the next (the allocator asks for memory when the heap it inherited is
+// short), so a given stop number is not always the same point of the work.
+ChildOutcome RunKilledAtExit(const std::function<void()>& work);
+
 // False when this machine does not let a process trace its child.
 bool TracingAvailable();
 

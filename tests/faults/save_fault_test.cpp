@@ -80,7 +80,7 @@ TEST(SaveKilled, EachFileIsTheOldOrTheNewOneWhole)
         for (const auto& [name, bytes] : c.newFiles)
             ASSERT_NE(bytes, c.oldFiles.at(name)) << name;
         Folder folder;
-        int leftOld = 0, leftNew = 0, kills = 0;
+        int leftOld = 0, kills = 0;
         for (int stop = 1;; ++stop) {
             ASSERT_LT(stop, 100000) << "the save never finishes";
             folder.lay(c.oldFiles);
@@ -102,12 +102,17 @@ TEST(SaveKilled, EachFileIsTheOldOrTheNewOneWhole)
             }
             ++kills;
             leftOld += allOld;
-            leftNew += allNew;
         }
         std::printf("%s: killed at each of %d system-call stops\n", c.name.c_str(), kills);
-        // The kills spanned the save: before it replaced anything and after.
+        // The kills spanned the save: before it replaced anything and after. A
+        // kill at a given stop number is not always at the same point of the
+        // save, so the last point is reached by the system call itself.
         EXPECT_GT(leftOld, 0);
-        EXPECT_GT(leftNew, 0);
+        folder.lay(c.oldFiles);
+        const ChildOutcome atExit = RunKilledAtExit([&] { c.save(folder.path()); });
+        EXPECT_FALSE(atExit.finished) << "the child was not stopped at its exit";
+        for (const auto& [name, newBytes] : c.newFiles)
+            EXPECT_EQ(folder.read(name), newBytes) << name << " after a kill once the save returned";
     }
 }
 
