@@ -4,20 +4,88 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace plotwell {
 namespace {
 
-// Rows per band: the boxes crossing a band are sorted out once for its rows.
-constexpr int kBand = 16;
-// Pixels of a large box that a later box must cover to be worth leaving out.
-constexpr int kMinCover = 128;
+// Boxes of no more rows than this are written box by box.
+constexpr int kShortRows = 16;
 // The longest queue a drawing inside a region splits rather than writes out;
 // longer while it holds a box as large as a chart's background, which later
 // boxes (the bars) may yet cover, so that it is written only where they do not.
 constexpr size_t kMaxSplit = 64;
 constexpr size_t kMaxSplitKeepingLarge = 256;
+
+// A pixel of the painted row that no box painted: transparent, which no box is.
+constexpr QRgb kHole = 0;
+// The painted row is copied in chunks of this many pixels, one vector store.
+constexpr int kChunk = 8;
+
+using Lanes8 = uint32_t __attribute__((vector_size(32)));
+using Lanes4 = uint32_t __attribute__((vector_size(16)));
+
+// `n` pixels of `from` into `to`, in as few stores as the processor allows
+// (the last one overlapping the one before).
+[[gnu::always_inline]] inline void copyRow(QRgb* to, const QRgb* from, int n)
+{
+    if (n >= 8) {
+        Lanes8 v;
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::memcpy(&v, from + i, sizeof v);
+            std::memcpy(to + i, &v, sizeof v);
+        }
+        if (i < n) {
+            std::memcpy(&v, from + n - 8, sizeof v);
+            std::memcpy(to + n - 8, &v, sizeof v);
+        }
+    } else if (n >= 4) {
+        Lanes4 a, b;
+        std::memcpy(&a, from, sizeof a);
+        std::memcpy(&b, from + n - 4, sizeof b);
+        std::memcpy(to, &a, sizeof a);
+        std::memcpy(to + n - 4, &b, sizeof b);
+    } else {
+        for (int i = 0; i < n; ++i)
+            to[i] = from[i];
+    }
+}
+
+// `n` pixels of `from` into `to`, except the holes, which leave `to` as it is.
+[[gnu::always_inline]] inline void copyPainted(QRgb* to, const QRgb* from, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Lanes8 s, d;
+        std::memcpy(&s, from + i, sizeof s);
+        std::memcpy(&d, to + i, sizeof d);
+        const Lanes8 hole = s == kHole;
+        d = (d & hole) | (s & ~hole);
+        std::memcpy(to + i, &d, sizeof d);
+    }
+    for (; i < n; ++i)
+        if (from[i] != kHole)
+            to[i] = from[i];
+}
+
+// Sets bits c0..c1-1.
+inline void setBits(uint64_t* bits, int c0, int c1)
+{
+    for (int c = c0; c < c1;) {
+        const int bit = c & 63, n = std::min(64 - bit, c1 - c);
+        bits[c >> 6] |= (n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1) << bit;
+        c += n;
+    }
+}
+
+// The number of set bits from bit 0 up to the first clear one.
+inline int onesFromBottom(uint64_t bits)
+{
+    return bits == ~uint64_t(0) ? 64 : __builtin_ctzll(~bits);
+}
 
 } // namespace
 
@@ -42,176 +110,135 @@ constexpr size_t kMaxSplitKeepingLarge = 256;
         writeRow(pixels.line(y), b, y, left, right);
 }
 
-// The rows from..to-1 of the box at `at` in `list`, leaving out the columns that
-// one of the next few boxes of the list covers in all those rows: that box
-// paints them afterwards (a shadow behind its bar, the background behind a
-// legend). A pixel ends as the last box covering it, which always writes it.
-[[gnu::always_inline]] inline void FillQueue::visibleRuns(const std::vector<Box>& boxes, const int* at,
-                                                          const int* end, int from, int to, int lastCover,
-                                                          std::vector<Run>& runs)
-{
-    constexpr int kLookAhead = 8;
-    constexpr int kWorthLooking = 64; // pixels of the box in these rows
-    constexpr int kLarge = 4096;      // ... and of a background under a whole chart
-    const Box& b = boxes[size_t(*at)];
-    const int y0 = std::max(from, b.clipTop), y1 = std::min(to, b.clipBottom);
-    const int area = (y1 - y0) * (b.clipRight - b.clipLeft);
-    if (area < kWorthLooking) {
-        runs.push_back({&b, y0, y1, b.clipLeft, b.clipRight});
-        return;
-    }
-    if (area >= kLarge && *at < lastCover) {
-        uncoveredRuns(boxes, at, end, y0, y1, lastCover, runs);
-        return;
-    }
-    std::pair<int, int> covered[kLookAhead];
-    int m = 0;
-    for (const int* j = at + 1; j != end && j <= at + kLookAhead; ++j) {
-        const Box& c = boxes[size_t(*j)];
-        if (c.clipTop <= y0 && c.clipBottom >= y1 && c.clipLeft < b.clipRight && c.clipRight > b.clipLeft)
-            covered[m++] = {std::max(c.clipLeft, b.clipLeft), std::min(c.clipRight, b.clipRight)};
-    }
-    for (int k = 1; k < m; ++k) // a handful at most: by insertion
-        for (int i = k; i > 0 && covered[i] < covered[i - 1]; --i)
-            std::swap(covered[i], covered[i - 1]);
-    gapRuns(b, y0, y1, covered, covered + m, runs);
-}
-
-// The columns of rows y0..y1-1 of `b` that none of the sorted spans covers.
-[[gnu::always_inline]] inline void FillQueue::gapRuns(const Box& b, int y0, int y1, const std::pair<int, int>* span,
-                                                      const std::pair<int, int>* spanEnd, std::vector<Run>& runs)
-{
-    int x = b.clipLeft;
-    for (; span != spanEnd; ++span) {
-        if (span->first > x)
-            runs.push_back({&b, y0, y1, x, span->first});
-        x = std::max(x, span->second);
-    }
-    if (x < b.clipRight)
-        runs.push_back({&b, y0, y1, x, b.clipRight});
-}
-
-// A large box (the background of the whole chart) under many later ones (bars
-// tens of pixels big): the rows y0..y1-1 go in runs between the later boxes'
-// top and bottom edges, each run leaving out what the later boxes cover in all
-// its rows. Small later boxes are not worth the runs they would split.
-void FillQueue::uncoveredRuns(const std::vector<Box>& boxes, const int* at, const int* end, int y0, int y1,
-                              int lastCover, std::vector<Run>& runs)
-{
-    constexpr int kFar = 256; // later boxes looked at
-    const Box& b = boxes[size_t(*at)];
-    struct Cover {
-        int top, bottom, left, right;
-    };
-    Cover covers[kFar];
-    int edges[2 * kFar + 2];
-    int m = 0, e = 0;
-    edges[e++] = y0;
-    edges[e++] = y1;
-    for (const int* j = at + 1; j != end && j <= at + kFar && *j <= lastCover; ++j) {
-        const Box& c = boxes[size_t(*j)];
-        const Cover cover{std::max(c.clipTop, y0), std::min(c.clipBottom, y1), std::max(c.clipLeft, b.clipLeft),
-                          std::min(c.clipRight, b.clipRight)};
-        if (cover.top >= cover.bottom || cover.left >= cover.right ||
-            (cover.bottom - cover.top) * (cover.right - cover.left) < kMinCover)
-            continue;
-        covers[m++] = cover;
-        edges[e++] = cover.top;
-        edges[e++] = cover.bottom;
-    }
-    if (m == 0) {
-        runs.push_back({&b, y0, y1, b.clipLeft, b.clipRight});
-        return;
-    }
-    std::sort(edges, edges + e);
-    e = int(std::unique(edges, edges + e) - edges);
-    std::pair<int, int> spans[kFar];
-    for (int k = 0; k + 1 < e; ++k) {
-        const int top = edges[k], bottom = edges[k + 1];
-        int n = 0;
-        for (int i = 0; i < m; ++i)
-            if (covers[i].top <= top && covers[i].bottom >= bottom)
-                spans[n++] = {covers[i].left, covers[i].right};
-        std::sort(spans, spans + n);
-        gapRuns(b, top, bottom, spans, spans + n, runs);
-    }
-}
-
-// A band's runs, a row at a time and in each row in drawing order. Rows one
-// image line apart share the first-level cache's sets; a band written run by
-// run would keep more of them in flight than the cache holds.
-PLOTWELL_VECTOR_CLONES void FillQueue::writeRuns(const ImagePixels& pixels, const std::vector<Run>& runs, int from,
-                                                 int to)
-{
-    for (int y = from; y < to; ++y) {
-        QRgb* p = pixels.line(y);
-        for (const Run& r : runs)
-            if (y >= r.from && y < r.to)
-                writeRow(p, *r.box, y, r.left, r.right);
-    }
-}
-
 PLOTWELL_VECTOR_CLONES void FillQueue::writeInOrder(const ImagePixels& pixels, const std::vector<Box>& boxes)
 {
     for (const Box& b : boxes)
         writeRows(pixels, b, b.clipTop, b.clipBottom, b.clipLeft, b.clipRight);
 }
 
-PLOTWELL_VECTOR_CLONES void FillQueue::writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch)
+// Rows alike are those between two cuts: a box's first row and the row after
+// its last, and for an outlined box its edge rows. For each such run of rows,
+// the boxes crossing it are painted in drawing order into `row`, which then
+// holds the run's pixels where some box is and a hole elsewhere; the chunks
+// that some box touches are copied into every row of the run, and put back to
+// holes.
+PLOTWELL_VECTOR_CLONES void FillQueue::writeByRows(const ImagePixels& pixels, const std::vector<Box>& boxes,
+                                                  Scratch& scratch)
 {
-    if (boxes.size() == 1) {
-        const Box& b = boxes.front();
-        writeRows(pixels, b, b.clipTop, b.clipBottom, b.clipLeft, b.clipRight);
-        return;
-    }
-    int top = INT_MAX, bottom = INT_MIN;
-    int lastCover = -1; // the last box big enough to hide much of an earlier one
-    for (int i = 0; i < int(boxes.size()); ++i) {
-        const Box& b = boxes[size_t(i)];
+    int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN, tallest = 0;
+    for (const Box& b : boxes) {
         top = std::min(top, b.clipTop);
         bottom = std::max(bottom, b.clipBottom);
-        if ((b.clipRight - b.clipLeft) * (b.clipBottom - b.clipTop) >= kMinCover)
-            lastCover = i;
+        left = std::min(left, b.clipLeft);
+        right = std::max(right, b.clipRight);
+        tallest = std::max(tallest, b.clipBottom - b.clipTop);
     }
-    // The boxes by the band they start in, each band's in drawing order (a
-    // counting sort); a band's boxes are those still open from earlier bands
-    // merged with these, by drawing order.
-    const int bands = (bottom - top + kBand - 1) / kBand;
+    // Short boxes (the bars of a long chart), or all of them within a few
+    // rows, stay in cache as they are: box by box in the order drawn.
+    if (tallest <= kShortRows || bottom - top <= kShortRows) {
+        writeInOrder(pixels, boxes);
+        return;
+    }
+    // The cuts, and the boxes by their first row in drawing order (a counting sort).
+    const size_t rows = size_t(bottom - top);
+    std::vector<uint8_t>& cuts = scratch.cuts;
+    cuts.assign(rows + 1, 0);
     std::vector<int>& first = scratch.first;
-    first.assign(size_t(bands) + 1, 0);
-    for (const Box& b : boxes)
-        ++first[size_t((b.clipTop - top) / kBand) + 1];
-    for (int band = 0; band < bands; ++band)
-        first[size_t(band) + 1] += first[size_t(band)];
+    first.assign(rows + 2, 0);
+    for (const Box& b : boxes) {
+        ++first[size_t(b.clipTop - top) + 1];
+        cuts[size_t(b.clipTop - top)] = 1;
+        cuts[size_t(b.clipBottom - top)] = 1;
+        if (b.pen != b.inside && b.right - b.left > 2)
+            for (const int y : {b.top + 1, b.bottom - 1})
+                if (y > b.clipTop && y < b.clipBottom)
+                    cuts[size_t(y - top)] = 1;
+    }
+    for (size_t y = 0; y < rows; ++y)
+        first[y + 1] += first[y];
     std::vector<int>& order = scratch.order;
     order.resize(boxes.size());
     std::vector<int>& next = scratch.next;
     next.assign(first.begin(), first.end() - 1);
     for (int i = 0; i < int(boxes.size()); ++i)
-        order[size_t(next[size_t((boxes[size_t(i)].clipTop - top) / kBand)]++)] = i;
+        order[size_t(next[size_t(boxes[size_t(i)].clipTop - top)]++)] = i;
+
+    // From here on nothing allocates: `row` must end as it began, all holes.
+    std::vector<QRgb>& line = scratch.row;
+    if (line.size() < size_t(right))
+        line.resize(size_t(right), kHole);
+    QRgb* row = line.data();
+    const int firstWord = left / kChunk / 64, lastWord = (right - 1) / kChunk / 64;
+    std::vector<uint64_t>& chunks = scratch.chunks;
+    const size_t words = size_t(lastWord) + 1;
+    chunks.assign(2 * words, 0);
+    uint64_t* touched = chunks.data();        // chunks some box paints a pixel of
+    uint64_t* whole = chunks.data() + words; // chunks one box paints all of
+    std::vector<Segment>& segments = scratch.segments;
+    segments.reserve(size_t(right - left) / kChunk + 2);
     std::vector<int>& active = scratch.active;
     std::vector<int>& merged = scratch.merged;
     active.clear();
-    for (int band = 0; band < bands; ++band) {
-        const int from = top + band * kBand;
-        const int to = std::min(from + kBand, bottom);
-        const int* list = order.data() + first[size_t(band)];
-        const int* listEnd = order.data() + first[size_t(band) + 1];
-        if (!active.empty()) {
+    active.reserve(boxes.size());
+    merged.reserve(boxes.size());
+
+    for (int y = top; y < bottom;) {
+        // The boxes ending here leave, those starting here join, in drawing order.
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [&](int i) { return boxes[size_t(i)].clipBottom <= y; }),
+                     active.end());
+        const int* starting = order.data() + first[size_t(y - top)];
+        const int* startingEnd = order.data() + first[size_t(y - top) + 1];
+        if (starting != startingEnd) {
             merged.clear();
-            std::merge(active.begin(), active.end(), list, listEnd, std::back_inserter(merged));
-            active.clear();
-            list = merged.data();
-            listEnd = list + merged.size();
+            std::merge(active.begin(), active.end(), starting, startingEnd, std::back_inserter(merged));
+            active.swap(merged);
         }
-        std::vector<Run>& runs = scratch.runs;
-        runs.clear();
-        for (const int* at = list; at != listEnd; ++at) {
-            visibleRuns(boxes, at, listEnd, from, to, lastCover, runs);
-            if (boxes[size_t(*at)].clipBottom > to)
-                active.push_back(*at);
+        int end = y + 1;
+        while (end < bottom && !cuts[size_t(end - top)])
+            ++end;
+        if (active.empty()) {
+            y = end;
+            continue;
         }
-        writeRuns(pixels, runs, from, to);
+        for (const int i : active) {
+            const Box& b = boxes[size_t(i)];
+            writeRow(row, b, y, b.clipLeft, b.clipRight);
+            setBits(touched, b.clipLeft / kChunk, (b.clipRight + kChunk - 1) / kChunk);
+            const int c0 = (b.clipLeft + kChunk - 1) / kChunk, c1 = b.clipRight / kChunk;
+            if (c0 < c1)
+                setBits(whole, c0, c1);
+        }
+        // The touched chunks as segments, whole or not, from left to right.
+        segments.clear();
+        for (int w = firstWord; w <= lastWord; ++w) {
+            uint64_t t = touched[w];
+            const uint64_t h = whole[w];
+            touched[w] = whole[w] = 0;
+            while (t) {
+                const int bit = __builtin_ctzll(t);
+                const bool isWhole = (h >> bit) & 1;
+                const int n = onesFromBottom((isWhole ? h : t & ~h) >> bit);
+                const int x0 = (w * 64 + bit) * kChunk, x1 = std::min(right, x0 + n * kChunk);
+                if (!segments.empty() && segments.back().x1 == x0 && segments.back().whole == isWhole)
+                    segments.back().x1 = x1;
+                else
+                    segments.push_back({x0, x1, isWhole});
+                t = bit + n >= 64 ? 0 : t & (~uint64_t(0) << (bit + n));
+            }
+        }
+        for (int r = y; r < end; ++r) {
+            QRgb* p = pixels.line(r);
+            for (const Segment& s : segments) {
+                if (s.whole)
+                    copyRow(p + s.x0, row + s.x0, s.x1 - s.x0);
+                else
+                    copyPainted(p + s.x0, row + s.x0, s.x1 - s.x0);
+            }
+        }
+        for (const Segment& s : segments)
+            ImagePixels::fillRow(row + s.x0, s.x1 - s.x0, kHole);
+        y = end;
     }
 }
 
@@ -255,15 +282,8 @@ void FillQueue::flush(const ImagePixels& pixels)
 {
     if (boxes_.empty())
         return;
-    // Boxes no taller than a band stay in cache as they are: box by box in the
-    // order drawn, without sorting them into bands (the bars of a long chart).
-    if (tallest_ <= kBand) {
-        writeInOrder(pixels, boxes_);
-    } else {
-        writeInBands(pixels, boxes_, scratch_);
-    }
+    writeByRows(pixels, boxes_, scratch_);
     boxes_.clear();
-    tallest_ = 0;
     holdsLarge_ = false;
 }
 
@@ -304,7 +324,7 @@ void FillQueue::flushWithin(const ImagePixels& pixels, const QRect& region)
             rest_.push_back(part(b.clipLeft, rb, b.clipRight, b.clipBottom));
     }
     if (!within_.empty())
-        writeInBands(pixels, within_, scratch_);
+        writeByRows(pixels, within_, scratch_);
     boxes_.swap(rest_);
 }
 

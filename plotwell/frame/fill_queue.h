@@ -1,12 +1,15 @@
 // FillQueue: opaque boxes waiting to be written into an image's pixels.
 //
-// A chart is mostly boxes a few pixels wide and hundreds tall, and the rows of
-// such a box, one image line apart, all fall into the same cache sets: written
-// box by box, nearly every row misses the cache. The queue keeps the boxes in
-// the order they were drawn and writes them a band of rows at a time, each band
-// with the boxes that cross it in that order and row by row, so every pixel
-// ends as the last box covering it, exactly as box by box, while the image is
-// written line after line.
+// A chart is mostly boxes a few pixels wide and hundreds tall, drawn over each
+// other: a background, a grid, shadows, bars. Written box by box, the rows of
+// such a box, one image line apart, all fall into the same cache sets, and
+// every pixel under a later box is written twice. The queue keeps the boxes in
+// the order they were drawn and writes them a row at a time: consecutive rows
+// that the same boxes cross, none at its top or bottom edge, hold the same
+// pixels, so their boxes are painted once, in drawing order, into a row kept
+// in cache, and that row is copied into each of them. Every pixel ends as the
+// last box covering it, exactly as box by box, and the image is written once,
+// line after line.
 #pragma once
 
 #include "frame/image_pixels.h"
@@ -15,6 +18,7 @@
 #include <QRgb>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -31,12 +35,13 @@ public:
 
     // Columns left..right-1 and rows top..bottom-1, inside the image: the edge
     // rows and columns in `pen`, what they enclose in `inside` (a plain fill
-    // when the two are the same).
+    // when the two are the same). Both colours are opaque.
     void outlined(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
     {
         if (left < right && top < bottom) {
+            // A painted row's holes are the one transparent value.
+            Q_ASSERT(qAlpha(pen) == 255 && qAlpha(inside) == 255);
             boxes_.push_back({left, top, right, bottom, left, top, right, bottom, pen, inside});
-            tallest_ = std::max(tallest_, bottom - top);
             holdsLarge_ = holdsLarge_ || (right - left >= kLargeSide && bottom - top >= kLargeSide);
         }
     }
@@ -57,28 +62,25 @@ private:
         int clipLeft, clipTop, clipRight, clipBottom; // the part of it still to write
         QRgb pen, inside;
     };
-    // Columns left..right-1 of the box's rows from..to-1, waiting to be written
-    // row by row with the rest of its band.
-    struct Run {
-        const Box* box;
-        int from, to, left, right;
+    // Columns x0..x1-1 of the painted row, to be copied into the image: whole
+    // when every pixel of them was painted.
+    struct Segment {
+        int x0, x1;
+        bool whole;
+    };
+    // Scratch of the writes, kept to spare the allocations. `row` holds a hole
+    // in every pixel between writes.
+    struct Scratch {
+        std::vector<int> first, next, order, active, merged;
+        std::vector<uint8_t> cuts;
+        std::vector<QRgb> row;
+        std::vector<uint64_t> chunks;
+        std::vector<Segment> segments;
     };
     static void writeRow(QRgb* p, const Box& b, int y, int left, int right);
     static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to, int left, int right);
-    static void visibleRuns(const std::vector<Box>& boxes, const int* at, const int* end, int from, int to,
-                            int lastCover, std::vector<Run>& runs);
-    static void uncoveredRuns(const std::vector<Box>& boxes, const int* at, const int* end, int y0, int y1,
-                              int lastCover, std::vector<Run>& runs);
-    static void gapRuns(const Box& b, int y0, int y1, const std::pair<int, int>* span,
-                        const std::pair<int, int>* spanEnd, std::vector<Run>& runs);
-    static void writeRuns(const ImagePixels& pixels, const std::vector<Run>& runs, int from, int to);
-    // Scratch of the writes, kept to spare the allocations.
-    struct Scratch {
-        std::vector<int> first, next, order, active, merged;
-        std::vector<Run> runs;
-    };
     static void writeInOrder(const ImagePixels& pixels, const std::vector<Box>& boxes);
-    static void writeInBands(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch);
+    static void writeByRows(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch);
 
     struct Storage {
         std::vector<Box> boxes, within, rest;
@@ -88,7 +90,6 @@ private:
     static Storage& spare();
 
     std::vector<Box> boxes_;
-    int tallest_ = 0; // the height of the tallest box waiting, or more
     // A box as large as a chart's background waits (or did since the last flush).
     static constexpr int kLargeSide = 256;
     bool holdsLarge_ = false;

@@ -281,7 +281,7 @@ void expectSameAsThePainter(QSize size, QColor under, const RandomDrawing& draw)
 
 const ColorValue kSomeColours[] = {kBlack, kRed, 0x0000FF00, 0x00FF0000, 0x0000FFFF, kWhite};
 
-// Opaque boxes drawn on an image wait and are written band by band; whatever
+// Opaque boxes drawn on an image wait and are written a row at a time; whatever
 // comes between them (lines, text, polygons, pictures, boxes off the image)
 // must still land in drawing order.
 TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
@@ -294,7 +294,7 @@ TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
             const ColorValue pen = kSomeColours[pick(0, 5)], fill = kSomeColours[pick(0, 5)];
             const int op = pick(0, 9);
             const int x = pick(-20, 310), y = pick(-20, 210);
-            // Mostly tall narrow bars and wide strips that cross many bands.
+            // Mostly tall narrow bars and wide strips that cross many rows.
             const int w = pick(0, 1) ? pick(1, 12) : pick(1, 320);
             const int h = pick(0, 1) ? pick(1, 12) : pick(1, 220);
             const FillStyle fillStyle = pick(0, 3) ? FillStyle::Solid : FillStyle::Transparent;
@@ -336,9 +336,9 @@ TEST(CanvasDrawingOrder, DirectWritesMatchThePainterWhateverComesBetween)
 }
 
 // A chart's background, then bars tens of pixels big and now and then a label:
-// the background waits through the labels and is left out under the later
-// boxes that cover it, in runs of rows between their edges. Every pixel must
-// still end as the last box or text over it.
+// the background waits through the labels and is painted with the later boxes
+// over it, into rows alike between their edges. Every pixel must still end as
+// the last box or text over it.
 TEST(CanvasDrawingOrder, ABackgroundUnderManyBarsEndsAsDrawnOneByOne)
 {
     const QFont font(QStringLiteral("DejaVu Sans"), 9);
