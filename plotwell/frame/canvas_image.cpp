@@ -78,13 +78,8 @@ QSize CanvasImage::size() const
     return rect_.size();
 }
 
-const CanvasImage::Resolved& CanvasImage::resolveAgain(ColorValue value) const
+const CanvasImage::Resolved& CanvasImage::resolveNew(ColorValue value) const
 {
-    for (int i = 0; i < resolvedCount_; ++i)
-        if (resolved_[i].value == value) {
-            lastResolved_ = i;
-            return resolved_[i];
-        }
     // Oldest first out.
     Resolved& r = resolved_[nextSlot_];
     nextSlot_ = (nextSlot_ + 1) % int(std::size(resolved_));
@@ -93,7 +88,6 @@ const CanvasImage::Resolved& CanvasImage::resolveAgain(ColorValue value) const
     r.colour = colorFromValue(value, palette_);
     r.rgb = r.colour.rgba();
     r.opaque = qAlpha(r.rgb) == 255;
-    lastResolved_ = int(&r - resolved_);
     return r;
 }
 

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <iterator>
 #include <optional>
 #include <QPalette>
 
@@ -53,13 +54,15 @@ private:
         bool opaque = false;
     };
     // The last four values looked up are kept: a redraw asks for the same few
-    // thousands of times, mostly the one it asked for last.
+    // thousands of times, turn about (a bar's shadow, edge and fill).
     const Resolved& resolve(ColorValue value) const
     {
-        const Resolved& last = resolved_[lastResolved_];
-        return resolvedCount_ > 0 && last.value == value ? last : resolveAgain(value);
+        for (int i = 0; i < int(std::size(resolved_)); ++i)
+            if (i < resolvedCount_ && resolved_[i].value == value)
+                return resolved_[i];
+        return resolveNew(value);
     }
-    const Resolved& resolveAgain(ColorValue value) const;
+    const Resolved& resolveNew(ColorValue value) const;
     QColor color(ColorValue value) const { return resolve(value).colour; }
     // `area` in `colour` as fillRect paints it, an opaque colour written
     // straight into the image's pixels when painting on one.
@@ -67,9 +70,7 @@ private:
     // A box for the image's pixels (see FillQueue), inside the image.
     void queued(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
     {
-        fills_.outlined(left, top, right, bottom, pen, inside);
-        if (fills_.full()) [[unlikely]]
-            fills_.flush(pixels_);
+        fills_.outlined(pixels_, left, top, right, bottom, pen, inside);
     }
     // A line the queue does not take.
     void drawLineOtherwise(QPoint from, QPoint to);
@@ -104,7 +105,6 @@ private:
     mutable Resolved resolved_[4];
     mutable int resolvedCount_ = 0;
     mutable int nextSlot_ = 0;
-    mutable int lastResolved_ = 0;
 };
 
 }  // namespace plotwell

@@ -11,8 +11,6 @@
 namespace plotwell {
 namespace {
 
-// Boxes of no more rows than this are written box by box.
-constexpr int kShortRows = 16;
 // The longest queue a drawing inside a region splits rather than writes out;
 // longer while it holds a box as large as a chart's background, which later
 // boxes (the bars) may yet cover, so that it is written only where they do not.
@@ -89,27 +87,6 @@ inline int onesFromBottom(uint64_t bits)
 
 } // namespace
 
-[[gnu::always_inline]] inline void FillQueue::writeRow(QRgb* p, const Box& b, int y, int left, int right)
-{
-    const int n = right - left;
-    if (b.pen == b.inside || b.right - b.left <= 2 || y == b.top || y == b.bottom - 1) {
-        ImagePixels::fillRow(p + left, n, b.pen);
-    } else {
-        ImagePixels::fillRow(p + left, n, b.inside);
-        if (left == b.left)
-            p[b.left] = b.pen;
-        if (right == b.right)
-            p[b.right - 1] = b.pen;
-    }
-}
-
-[[gnu::always_inline]] inline void FillQueue::writeRows(const ImagePixels& pixels, const Box& b, int from, int to,
-                                                       int left, int right)
-{
-    for (int y = from; y < to; ++y)
-        writeRow(pixels.line(y), b, y, left, right);
-}
-
 PLOTWELL_VECTOR_CLONES void FillQueue::writeInOrder(const ImagePixels& pixels, const std::vector<Box>& boxes)
 {
     for (const Box& b : boxes)
@@ -121,7 +98,7 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeInOrder(const ImagePixels& pixels, c
 // the boxes crossing it are painted in drawing order into `row`, which then
 // holds the run's pixels where some box is and a hole elsewhere; the chunks
 // that some box touches are copied into every row of the run, and put back to
-// holes.
+// holes. A run of one row is written straight into the image.
 PLOTWELL_VECTOR_CLONES void FillQueue::writeByRows(const ImagePixels& pixels, const std::vector<Box>& boxes,
                                                   Scratch& scratch)
 {
@@ -198,6 +175,16 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeByRows(const ImagePixels& pixels, co
         while (end < bottom && !cuts[size_t(end - top)])
             ++end;
         if (active.empty()) {
+            y = end;
+            continue;
+        }
+        if (end - y == 1) {
+            // A row like no other: written as it is, box by box.
+            QRgb* p = pixels.line(y);
+            for (const int i : active) {
+                const Box& b = boxes[size_t(i)];
+                writeRow(p, b, y, b.clipLeft, b.clipRight);
+            }
             y = end;
             continue;
         }

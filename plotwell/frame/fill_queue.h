@@ -35,20 +35,26 @@ public:
 
     // Columns left..right-1 and rows top..bottom-1, inside the image: the edge
     // rows and columns in `pen`, what they enclose in `inside` (a plain fill
-    // when the two are the same). Both colours are opaque.
-    void outlined(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
+    // when the two are the same). Both colours are opaque. A short box with
+    // nothing waiting before it is written at once; the queue is written out
+    // when it holds so many that it should not grow further.
+    void outlined(const ImagePixels& pixels, int left, int top, int right, int bottom, QRgb pen, QRgb inside)
     {
-        if (left < right && top < bottom) {
-            // A painted row's holes are the one transparent value.
-            Q_ASSERT(qAlpha(pen) == 255 && qAlpha(inside) == 255);
-            boxes_.push_back({left, top, right, bottom, left, top, right, bottom, pen, inside});
-            holdsLarge_ = holdsLarge_ || (right - left >= kLargeSide && bottom - top >= kLargeSide);
+        if (left >= right || top >= bottom)
+            return;
+        // A painted row's holes are the one transparent value.
+        Q_ASSERT(qAlpha(pen) == 255 && qAlpha(inside) == 255);
+        const Box box{left, top, right, bottom, left, top, right, bottom, pen, inside};
+        if (boxes_.empty() && bottom - top <= kShortRows) {
+            writeRows(pixels, box, top, bottom, left, right);
+            return;
         }
+        boxes_.push_back(box);
+        holdsLarge_ = holdsLarge_ || (right - left >= kLargeSide && bottom - top >= kLargeSide);
+        if (boxes_.size() >= kMostWaiting) [[unlikely]]
+            flush(pixels);
     }
     bool empty() const { return boxes_.empty(); }
-    // So many boxes wait that the queue should be written out: what it holds
-    // stays small.
-    bool full() const { return boxes_.size() >= 8192; }
     // Writes every box waiting into `pixels` and empties the queue.
     void flush(const ImagePixels& pixels);
     // Writes what the waiting boxes paint inside `region` and keeps the rest of
@@ -77,8 +83,26 @@ private:
         std::vector<uint64_t> chunks;
         std::vector<Segment> segments;
     };
-    static void writeRow(QRgb* p, const Box& b, int y, int left, int right);
-    static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to, int left, int right);
+    // Columns left..right-1 of the box's row y.
+    [[gnu::always_inline]] static void writeRow(QRgb* p, const Box& b, int y, int left, int right)
+    {
+        const int n = right - left;
+        if (b.pen == b.inside || b.right - b.left <= 2 || y == b.top || y == b.bottom - 1) {
+            ImagePixels::fillRow(p + left, n, b.pen);
+        } else {
+            ImagePixels::fillRow(p + left, n, b.inside);
+            if (left == b.left)
+                p[b.left] = b.pen;
+            if (right == b.right)
+                p[b.right - 1] = b.pen;
+        }
+    }
+    [[gnu::always_inline]] static void writeRows(const ImagePixels& pixels, const Box& b, int from, int to, int left,
+                                                 int right)
+    {
+        for (int y = from; y < to; ++y)
+            writeRow(pixels.line(y), b, y, left, right);
+    }
     static void writeInOrder(const ImagePixels& pixels, const std::vector<Box>& boxes);
     static void writeByRows(const ImagePixels& pixels, const std::vector<Box>& boxes, Scratch& scratch);
 
@@ -89,6 +113,9 @@ private:
     };
     static Storage& spare();
 
+    // Boxes of no more rows than this are written box by box.
+    static constexpr int kShortRows = 16;
+    static constexpr size_t kMostWaiting = 8192;
     std::vector<Box> boxes_;
     // A box as large as a chart's background waits (or did since the last flush).
     static constexpr int kLargeSide = 256;
