@@ -62,6 +62,9 @@ CanvasImage::CanvasImage(QPainter& painter, QSize size, const QPalette& palette)
 
 void CanvasImage::setUpPainter()
 {
+    // Every slot starts as black, so that each holds the colour of its value.
+    for (int i = 0; i < kKeptColours; ++i)
+        resolveNew(resolvedValues_[i]);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     // With a clip rectangle set, Qt takes its faster path for aliased lines;
     // the pixels are the same.
@@ -81,10 +84,10 @@ QSize CanvasImage::size() const
 const CanvasImage::Resolved& CanvasImage::resolveNew(ColorValue value) const
 {
     // Oldest first out.
-    Resolved& r = resolved_[nextSlot_];
-    nextSlot_ = (nextSlot_ + 1) % int(std::size(resolved_));
-    resolvedCount_ = std::min(resolvedCount_ + 1, int(std::size(resolved_)));
-    r.value = value;
+    const int slot = nextSlot_;
+    nextSlot_ = (nextSlot_ + 1) % kKeptColours;
+    Resolved& r = resolved_[slot];
+    resolvedValues_[slot] = value;
     r.colour = colorFromValue(value, palette_);
     r.rgb = r.colour.rgba();
     r.opaque = qAlpha(r.rgb) == 255;
@@ -100,7 +103,7 @@ void CanvasImage::fill(const QRect& area, const Resolved& colour)
     if (pixels_ && colour.opaque) {
         int left, top, right, bottom;
         if (pixels_.clip(area, left, top, right, bottom))
-            queued(left, top, right, bottom, colour.rgb, colour.rgb);
+            queued(left, top, right, bottom, colour.rgb);
         return;
     }
     painter().fillRect(area, colour.colour);
@@ -159,22 +162,22 @@ void CanvasImage::drawLine(QPoint from, QPoint to)
             const QRgb rgb = penColor.rgb;
             if (dy == 0) {
                 if (dx > 0)
-                    queued(from.x(), from.y(), to.x(), from.y() + 1, rgb, rgb);
+                    queued(from.x(), from.y(), to.x(), from.y() + 1, rgb);
                 else if (dx < 0)
-                    queued(to.x() + 1, from.y(), from.x() + 1, from.y() + 1, rgb, rgb);
+                    queued(to.x() + 1, from.y(), from.x() + 1, from.y() + 1, rgb);
                 return;
             }
             if (dx == 0) {
                 if (dy > 0)
-                    queued(from.x(), from.y(), from.x() + 1, to.y(), rgb, rgb);
+                    queued(from.x(), from.y(), from.x() + 1, to.y(), rgb);
                 else
-                    queued(from.x(), to.y() + 1, from.x() + 1, from.y() + 1, rgb, rgb);
+                    queued(from.x(), to.y() + 1, from.x() + 1, from.y() + 1, rgb);
                 return;
             }
             if (std::abs(dx) == std::abs(dy) && std::abs(dx) <= 8) {
                 const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
                 for (int i = 0, x = from.x(), y = from.y(); i < std::abs(dx); ++i, x += sx, y += sy)
-                    queued(x, y, x + 1, y + 1, rgb, rgb);
+                    queued(x, y, x + 1, y + 1, rgb);
                 return;
             }
         }

@@ -48,7 +48,6 @@ public:
 private:
     // A colour value as Qt's colour and as the pixel an opaque fill writes.
     struct Resolved {
-        ColorValue value = 0;
         QColor colour;
         QRgb rgb = 0;
         bool opaque = false;
@@ -57,8 +56,8 @@ private:
     // thousands of times, turn about (a bar's shadow, edge and fill).
     const Resolved& resolve(ColorValue value) const
     {
-        for (int i = 0; i < int(std::size(resolved_)); ++i)
-            if (i < resolvedCount_ && resolved_[i].value == value)
+        for (int i = 0; i < kKeptColours; ++i)
+            if (resolvedValues_[i] == value)
                 return resolved_[i];
         return resolveNew(value);
     }
@@ -71,6 +70,10 @@ private:
     void queued(int left, int top, int right, int bottom, QRgb pen, QRgb inside)
     {
         fills_.outlined(pixels_, left, top, right, bottom, pen, inside);
+    }
+    void queued(int left, int top, int right, int bottom, QRgb rgb)
+    {
+        fills_.plain(pixels_, left, top, right, bottom, rgb);
     }
     // A line the queue does not take.
     void drawLineOtherwise(QPoint from, QPoint to);
@@ -102,8 +105,10 @@ private:
     std::optional<PainterStateGuard> restore_;
     ImagePixels pixels_; // image_'s pixels, taken once the painter is active
     FillQueue fills_;    // opaque boxes not yet written into pixels_
-    mutable Resolved resolved_[4];
-    mutable int resolvedCount_ = 0;
+    static constexpr int kKeptColours = 4;
+    // The values apart, compared in a row; every slot holds black to begin with.
+    mutable ColorValue resolvedValues_[kKeptColours] = {};
+    mutable Resolved resolved_[kKeptColours];
     mutable int nextSlot_ = 0;
 };
 

@@ -54,6 +54,16 @@ public:
         if (boxes_.size() >= kMostWaiting) [[unlikely]]
             flush(pixels);
     }
+    // A box all in one colour, as outlined() with `rgb` for both.
+    [[gnu::always_inline]] void plain(const ImagePixels& pixels, int left, int top, int right, int bottom, QRgb rgb)
+    {
+        if (boxes_.empty() && bottom - top <= kShortRows && left < right) {
+            for (int y = top; y < bottom; ++y)
+                ImagePixels::fillRow(pixels.line(y) + left, right - left, rgb);
+            return;
+        }
+        outlined(pixels, left, top, right, bottom, rgb, rgb);
+    }
     bool empty() const { return boxes_.empty(); }
     // Writes every box waiting into `pixels` and empties the queue.
     void flush(const ImagePixels& pixels);
