@@ -13,7 +13,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <iterator>
 #include <optional>
 #include <QPalette>
 
