@@ -53,7 +53,7 @@ private:
     };
     // The last four values looked up are kept: a redraw asks for the same few
     // thousands of times, turn about (a bar's shadow, edge and fill).
-    const Resolved& resolve(ColorValue value) const
+    [[gnu::always_inline]] const Resolved& resolve(ColorValue value) const
     {
         for (int i = 0; i < kKeptColours; ++i)
             if (resolvedValues_[i] == value)
@@ -70,7 +70,9 @@ private:
     {
         fills_.outlined(pixels_, left, top, right, bottom, pen, inside);
     }
-    void queued(int left, int top, int right, int bottom, QRgb rgb)
+    // Inline where it is called: a line's row count and a pixel's width are
+    // then known, and a short one with nothing waiting is a store or two.
+    [[gnu::always_inline]] void queued(int left, int top, int right, int bottom, QRgb rgb)
     {
         fills_.plain(pixels_, left, top, right, bottom, rgb);
     }
