@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 
 namespace plotwell {
@@ -21,53 +20,6 @@ constexpr size_t kMaxSplitKeepingLarge = 256;
 constexpr QRgb kHole = 0;
 // The painted row is copied in chunks of this many pixels, one vector store.
 constexpr int kChunk = 8;
-
-using Lanes8 = uint32_t __attribute__((vector_size(32)));
-using Lanes4 = uint32_t __attribute__((vector_size(16)));
-
-// `n` pixels of `from` into `to`, in as few stores as the processor allows
-// (the last one overlapping the one before).
-[[gnu::always_inline]] inline void copyRow(QRgb* to, const QRgb* from, int n)
-{
-    if (n >= 8) {
-        Lanes8 v;
-        int i = 0;
-        for (; i + 8 <= n; i += 8) {
-            std::memcpy(&v, from + i, sizeof v);
-            std::memcpy(to + i, &v, sizeof v);
-        }
-        if (i < n) {
-            std::memcpy(&v, from + n - 8, sizeof v);
-            std::memcpy(to + n - 8, &v, sizeof v);
-        }
-    } else if (n >= 4) {
-        Lanes4 a, b;
-        std::memcpy(&a, from, sizeof a);
-        std::memcpy(&b, from + n - 4, sizeof b);
-        std::memcpy(to, &a, sizeof a);
-        std::memcpy(to + n - 4, &b, sizeof b);
-    } else {
-        for (int i = 0; i < n; ++i)
-            to[i] = from[i];
-    }
-}
-
-// `n` pixels of `from` into `to`, except the holes, which leave `to` as it is.
-[[gnu::always_inline]] inline void copyPainted(QRgb* to, const QRgb* from, int n)
-{
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        Lanes8 s, d;
-        std::memcpy(&s, from + i, sizeof s);
-        std::memcpy(&d, to + i, sizeof d);
-        const Lanes8 hole = s == kHole;
-        d = (d & hole) | (s & ~hole);
-        std::memcpy(to + i, &d, sizeof d);
-    }
-    for (; i < n; ++i)
-        if (from[i] != kHole)
-            to[i] = from[i];
-}
 
 // Sets bits c0..c1-1.
 inline void setBits(uint64_t* bits, int c0, int c1)
@@ -218,9 +170,9 @@ PLOTWELL_VECTOR_CLONES void FillQueue::writeByRows(const ImagePixels& pixels, co
             QRgb* p = pixels.line(r);
             for (const Segment& s : segments) {
                 if (s.whole)
-                    copyRow(p + s.x0, row + s.x0, s.x1 - s.x0);
+                    ImagePixels::copyRow(p + s.x0, row + s.x0, s.x1 - s.x0);
                 else
-                    copyPainted(p + s.x0, row + s.x0, s.x1 - s.x0);
+                    ImagePixels::copyRowExcept(p + s.x0, row + s.x0, s.x1 - s.x0, kHole);
             }
         }
         for (const Segment& s : segments)

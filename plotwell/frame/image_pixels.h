@@ -87,6 +87,50 @@ public:
         }
     }
 
+    // `n` pixels of `from` into `to`, in as few stores as fillRow.
+    [[gnu::always_inline]] static inline void copyRow(QRgb* to, const QRgb* from, int n)
+    {
+        if (n >= 8) {
+            Lanes8 v;
+            int i = 0;
+            for (; i + 8 <= n; i += 8) {
+                std::memcpy(&v, from + i, sizeof v);
+                std::memcpy(to + i, &v, sizeof v);
+            }
+            if (i < n) {
+                std::memcpy(&v, from + n - 8, sizeof v);
+                std::memcpy(to + n - 8, &v, sizeof v);
+            }
+        } else if (n >= 4) {
+            Lanes4 a, b;
+            std::memcpy(&a, from, sizeof a);
+            std::memcpy(&b, from + n - 4, sizeof b);
+            std::memcpy(to, &a, sizeof a);
+            std::memcpy(to + n - 4, &b, sizeof b);
+        } else {
+            for (int i = 0; i < n; ++i)
+                to[i] = from[i];
+        }
+    }
+
+    // `n` pixels of `from` into `to`, except those equal to `skip`, which
+    // leave `to` as it is.
+    [[gnu::always_inline]] static inline void copyRowExcept(QRgb* to, const QRgb* from, int n, QRgb skip)
+    {
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            Lanes8 s, d;
+            std::memcpy(&s, from + i, sizeof s);
+            std::memcpy(&d, to + i, sizeof d);
+            const Lanes8 kept = s == skip;
+            d = (d & kept) | (s & ~kept);
+            std::memcpy(to + i, &d, sizeof d);
+        }
+        for (; i < n; ++i)
+            if (from[i] != skip)
+                to[i] = from[i];
+    }
+
 private:
     using Lanes8 = uint32_t __attribute__((vector_size(32)));
     using Lanes4 = uint32_t __attribute__((vector_size(16)));
